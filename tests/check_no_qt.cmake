@@ -1,0 +1,7 @@
+file(GLOB_RECURSE sources ${DIR}/*.h ${DIR}/*.cpp)
+foreach(f IN LISTS sources)
+    file(STRINGS ${f} hits REGEX "#include *[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
+    if(hits)
+        message(FATAL_ERROR "${f} includes Qt: ${hits}")
+    endif()
+endforeach()
