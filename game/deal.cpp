@@ -3,6 +3,9 @@
 #include <array>
 
 #include "game/display_ops.h"
+#include "game/word_list.h"
+#include "game/roaming_square.h"
+#include "game/stats_store.h"
 
 namespace zuk {
 
@@ -109,11 +112,11 @@ void Initialize(Game& game) {
     d.SetEnabled(MenuItem::Nomagic, true);
     d.SetVisible(Control::Turn1, true); // 21
     d.SetVisible(Control::Label11, true);
-    // 22: the word lists are loaded here.
+    LoadWordLists(game); // 22
     s.TurnCount = 0; // 23
     s.RedMayPlay = true;
-    // 24: the roaming square chooses Red's first square here.
-    // 25: the statistics are read here.
+    RoamSquare(game); // 24
+    ReadStats(game); // 25
     d.SetEnabled(MenuItem::Instructions1, true); // 26
     d.SetEnabled(MenuItem::About1, true);
     d.SetEnabled(MenuItem::Stats, true);

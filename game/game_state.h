@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/fixed_string.h"
+#include "game/word_index.h"
 
 namespace zuk {
 
@@ -32,6 +33,7 @@ struct GameState {
     std::string LetterPool; // 100 characters once dealt; use PoolAt/SetPoolAt for 1-based positions
     std::array<char, kBoardCells> Board{};
     std::array<Slot7, kWordTableSize + 1> WordTable{}; // index 0 unused: positions count from 1
+    WordIndex WordTableIndex; // derived from WordTable and its bounds, rebuilt by every load
     std::array<Slot7, kCandidateSlots + 1> CandidateList{};
     std::array<std::int32_t, 4> LengthStart{}; // first WordTable index of lengths 4, 5, 6, 7
     std::int32_t TurnCount = 0;

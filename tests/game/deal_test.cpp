@@ -69,6 +69,7 @@ class DealTest : public ::testing::Test {
     GameFixture f;
     void Deal(const DealScript& script) {
         script.Load(f.chance);
+        f.chance.FallBackTo(1); // the roaming square of Red's first move
         Initialize(f.game);
     }
 };

@@ -17,6 +17,14 @@ struct GameFixture {
     TempDir dir;
     Game game{*state, display, chance, dir.path()};
 
+    // The working folder starts with five empty word lists, so a new game can be dealt; tests of
+    // words overwrite them, tests of a missing list remove one.
+    GameFixture() {
+        for (const char* name : {"L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri"})
+            dir.Write(name, "");
+        dir.Write("sta.dat", "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"); // no games yet
+    }
+
     GameState& s() { return *state; }
 };
 

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/help_text.h"
+#include "game/run_time_error.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuk {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ReadHelpText, SplitsLinesByTheTextFileRules) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Lines lines;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", {}},
+        {"last line without line end", "one\ntwo", {"one", "two"}},
+        {"last line with line end", "one\ntwo\n", {"one", "two"}},
+        {"blank lines kept", "\n\nx\n\n", {"", "", "x", ""}},
+        {"CR before LF dropped", "one\r\ntwo\r\n", {"one", "two"}},
+        {"lone CR dropped", "a\rb\nc\r", {"ab", "c"}},
+        {"Ctrl-Z ends the file", "one\ntw\x1Ao\nthree\n", {"one", "tw"}},
+        {"Ctrl-Z first", "\x1A" "after\n", {}},
+        {"8-bit and NUL bytes kept", std::string("caf\xE9\n\0x\n", 8), {"caf\xE9", std::string("\0x", 2)}},
+        {"tabs kept", "\tindented\n", {"\tindented"}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        dir.Write(kHelpFileName, c.bytes);
+        Lines lines = {"left over"};
+        ReadHelpText(dir.path(), lines);
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+}
+
+TEST(ReadHelpText, FiveMegabytesAreReadWhole) {
+    test::TempDir dir;
+    const std::string longLine(2'000'000, 'W');
+    std::string bytes;
+    for (int i = 0; i < 60'000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+    bytes += longLine + "\n";
+    const std::string lastLine = std::string(5'000'000 - bytes.size() - 3, 'x') + "end";
+    bytes += lastLine; // no line end
+    ASSERT_EQ(bytes.size(), 5'000'000u);
+    dir.Write(kHelpFileName, bytes);
+    Lines lines;
+    ReadHelpText(dir.path(), lines);
+    ASSERT_EQ(lines.size(), 60'002u);
+    EXPECT_EQ(lines[0], "line 0");
+    EXPECT_EQ(lines[59'999], "line 59999");
+    EXPECT_EQ(lines[60'000], longLine);
+    EXPECT_EQ(lines[60'001], lastLine);
+}
+
+TEST(ReadHelpText, FailuresThrowThePlayersTextAndLeaveNoStaleLines) {
+    struct Case {
+        const char* name;
+        void (*make)(const test::TempDir&);
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](const test::TempDir&) {}, kFileNotFound},
+        {"a folder in its place",
+         [](const test::TempDir& d) { std::filesystem::create_directory(d / kHelpFileName); },
+         kAccessDenied},
+        {"a dangling link",
+         [](const test::TempDir& d) {
+             std::filesystem::create_symlink(d / "nowhere", d / kHelpFileName);
+         },
+         kFileNotFound},
+        // A file that opens but cannot be read: the first read fails with EIO.
+        {"unreadable contents",
+         [](const test::TempDir& d) {
+             std::filesystem::create_symlink("/proc/self/mem", d / kHelpFileName);
+         },
+         kReadError},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        c.make(dir);
+        Lines lines = {"from an earlier reading"};
+        try {
+            ReadHelpText(dir.path(), lines);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const InOutError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.name;
+            EXPECT_EQ(e.detail(), kHelpFileName) << c.name;
+        }
+        EXPECT_TRUE(lines.empty()) << c.name;
+    }
+}
+
+} // namespace
+} // namespace zuk

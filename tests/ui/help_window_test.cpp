@@ -1,0 +1,185 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+#include "ui/help_window.h"
+
+using zuk::test::TempDir;
+using zuk::ui::Form2;
+
+namespace {
+
+struct Report {
+    QString message, detail, memoText;
+};
+
+// A help window over a temporary folder whose errors are recorded instead of shown in a box.
+struct HelpFixture {
+    TempDir dir;
+    Form2 form{dir.path()};
+    std::vector<Report> reports;
+
+    HelpFixture() {
+        form.SetErrorReporter([this](const QString& message, const QString& detail) {
+            reports.push_back({message, detail, form.Memo1->toPlainText()});
+        });
+    }
+    void WriteHelp(std::string_view bytes) { dir.Write("ZukHelp", bytes); }
+    QString Shown() const { return form.Memo1->toPlainText(); }
+    void Reopen() {
+        form.hide();
+        form.show();
+    }
+};
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void ReadsTheFileAgainAtEveryShowingWithoutDuplicates() {
+        HelpFixture f;
+        f.WriteHelp("First line\r\nSecond line\n");
+        f.form.show();
+        QCOMPARE(f.Shown(), QString("First line\nSecond line"));
+        QCOMPARE(f.form.Memo1->document()->blockCount(), 2);
+        QCOMPARE(f.form.focusWidget(), f.form.Button1);
+
+        // Opening it again while it is visible is no new showing.
+        f.WriteHelp("Changed\n");
+        f.form.show();
+        QCOMPARE(f.Shown(), QString("First line\nSecond line"));
+
+        QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+        QVERIFY(f.form.isHidden());
+        f.form.show();
+        QCOMPARE(f.Shown(), QString("Changed"));
+        f.Reopen();
+        QCOMPARE(f.Shown(), QString("Changed"));
+        QVERIFY(f.reports.empty());
+    }
+
+    void EmptyFileShowsNothingAndReportsNothing() {
+        HelpFixture f;
+        f.WriteHelp("Old text\n");
+        f.form.show();
+        f.WriteHelp("");
+        f.Reopen();
+        QCOMPARE(f.Shown(), QString());
+        QVERIFY(f.reports.empty());
+        QCOMPARE(f.form.focusWidget(), f.form.Button1);
+    }
+
+    void EachFileLineIsOneLineOnScreen() {
+        HelpFixture f;
+        const std::string longLine(5000, 'w');
+        f.WriteHelp("\n\nmiddle\n" + longLine + "\nend\x1Aignored\n");
+        f.form.show();
+        QCOMPARE(f.form.Memo1->document()->blockCount(), 5);
+        QCOMPARE(f.Shown(), "\n\nmiddle\n" + QString::fromStdString(longLine) + "\nend");
+        // Starts at the top, not scrolled to the last line appended.
+        QCOMPARE(f.form.Memo1->textCursor().position(), 0);
+    }
+
+    void DecodesUtf8FilesAsUtf8AndOthersAsLatin1() {
+        struct Case {
+            const char* name;
+            std::string bytes;
+            QString shown;
+        };
+        const std::vector<Case> cases = {
+            {"ASCII", "plain\n", "plain"},
+            {"UTF-8", "caf\xC3\xA9 \xE2\x82\xAC\n", QString::fromUtf8("café €")},
+            {"Latin-1", "caf\xE9\n", QString::fromUtf8("café")},
+            // One stray 8-bit line makes the whole file 8-bit, so its lines agree.
+            {"mixed", "caf\xC3\xA9\nna\xEFve\n", QString::fromUtf8("cafÃ©\nnaïve")},
+            {"UTF-8 cut at the line end", "caf\xC3\n", QString::fromUtf8("cafÃ")},
+            {"overlong UTF-8", "\xC0\xAF\n", QString::fromUtf8("À¯")},
+            {"paragraph separator", "a\xE2\x80\xA9" "b\n", "a b"},
+        };
+        for (const Case& c : cases) {
+            HelpFixture f;
+            f.WriteHelp(c.bytes);
+            f.form.show();
+            QVERIFY2(f.Shown() == c.shown, c.name);
+        }
+    }
+
+    void FailureIsReportedAndTheWindowStaysUsable() {
+        struct Case {
+            const char* name;
+            void (*make)(const TempDir&);
+            QString message;
+        };
+        const std::vector<Case> cases = {
+            {"missing", [](const TempDir& d) { std::filesystem::remove(d / "ZukHelp"); },
+             "File not found"},
+            {"a folder in its place",
+             [](const TempDir& d) {
+                 std::filesystem::remove(d / "ZukHelp");
+                 std::filesystem::create_directory(d / "ZukHelp");
+             },
+             "Access denied"},
+            {"unreadable",
+             [](const TempDir& d) {
+                 std::filesystem::remove(d / "ZukHelp");
+                 std::filesystem::create_symlink("/proc/self/mem", d / "ZukHelp");
+             },
+             "Read error"},
+        };
+        for (const Case& c : cases) {
+            HelpFixture f;
+            f.WriteHelp("Shown before\n");
+            f.form.show();
+            c.make(f.dir);
+            f.Reopen();
+            QVERIFY2(f.form.isVisible(), c.name);
+            QVERIFY2(f.reports.size() == 1, c.name);
+            QCOMPARE(f.reports[0].message, c.message);
+            QCOMPARE(f.reports[0].detail, QString("ZukHelp"));
+            // The old text is gone before the error is shown.
+            QCOMPARE(f.reports[0].memoText, QString());
+            QCOMPARE(f.Shown(), QString());
+
+            QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+            QVERIFY2(f.form.isHidden(), c.name);
+            std::filesystem::remove(f.dir / "ZukHelp");
+            f.WriteHelp("Back again\n");
+            f.form.show();
+            QCOMPARE(f.Shown(), QString("Back again"));
+            QVERIFY2(f.reports.size() == 1, c.name);
+        }
+    }
+
+    void ControlsFitInsideTheWindow() {
+        HelpFixture f;
+        f.form.show();
+        const QRect client = f.form.rect();
+        for (QWidget* w : {static_cast<QWidget*>(f.form.Memo1), static_cast<QWidget*>(f.form.Label1),
+                           static_cast<QWidget*>(f.form.Button1)}) {
+            QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
+            QVERIFY2(w->width() >= w->sizeHint().width() || w == f.form.Memo1,
+                     qPrintable(w->objectName()));
+        }
+    }
+
+    void TabGoesFromTheTextToClose() {
+        HelpFixture f;
+        f.WriteHelp("text\n");
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        f.form.Memo1->setFocus();
+        QTest::keyClick(f.form.Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.form.Button1);
+        QCOMPARE(f.Shown(), QString("text"));
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,57 @@
+#include "ui/about_window.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "ui/designed_window.h"
+#include "ui/layout_font.h"
+
+namespace zuk::ui {
+
+namespace {
+
+constexpr const char* kOwnership = "Zuk !! © 2026 The Zuk developers";
+constexpr const char* kRights = "All rights reserved.";
+constexpr const char* kContact = "zuk-game@example.org";
+
+void SetUp(QLabel& label, const char* name, const char* text, int left, int top, int width,
+           double dpi) {
+    label.setObjectName(name);
+    label.setText(text);
+    label.setFont(LayoutFont("MS Sans Serif", ScaledBy102(16, dpi)));
+    PlaceDesigned(label, left, top, width, 20, dpi);
+    // The designed width fits the designed face; a wider substitute must not cut the text off.
+    label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+}
+
+} // namespace
+
+Form3::Form3(QWidget* parent)
+    : QWidget(parent, Qt::Window), Label1(new QLabel(this)), Label2(new QLabel(this)),
+      Label3(new QLabel(this)) {
+    setObjectName("Form3");
+    setWindowTitle("About Zuk !!");
+    const double dpi = PlaceDesignedWindow(*this, 444, 205, 247, 139);
+    setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    SetUp(*Label1, "Label1", kOwnership, 8, 8, 226, dpi);
+    SetUp(*Label2, "Label2", kRights, 24, 40, 125, dpi);
+    SetUp(*Label3, "Label3", kContact, 24, 72, 158, dpi);
+    // The address can be selected and copied.
+    Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // A substitute face wider than the designed one widens the window rather than cutting a
+    // text off; the right margin matches the left one.
+    int right = 0;
+    for (const QLabel* label : {Label1, Label2, Label3})
+        right = std::max(right, label->geometry().right() + 1);
+    const int wanted = right + ScaledBy102(8, dpi);
+    if (wanted > width()) resize(wanted, height());
+}
+
+} // namespace zuk::ui

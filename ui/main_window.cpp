@@ -1,0 +1,291 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "game/commands.h"
+#include "game/deal.h"
+#include "ui/error_box.h"
+#include "ui/game_grid.h"
+#include "ui/layout_font.h"
+#include "ui/qt_display.h"
+
+namespace zuk::ui {
+
+namespace {
+
+const QColor kGreyBlueColour(kGreyBlue.r, kGreyBlue.g, kGreyBlue.b);
+const QColor kDarkRedColour(kDarkRed.r, kDarkRed.g, kDarkRed.b);
+const QColor kBlueColour(kBlue.r, kBlue.g, kBlue.b);
+
+QFrame* TurnMarker(QWidget* parent, QRect geometry, const QColor& fill) {
+    auto* marker = new QFrame(parent);
+    marker->setGeometry(geometry);
+    marker->setStyleSheet(QString("background-color: %1; border: 1px solid black;").arg(fill.name()));
+    return marker;
+}
+
+QLabel* AutoSizeLabel(QWidget* parent, const QString& text, QPoint at, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+Form1::Form1(GameState& state, Chance& chance, std::filesystem::path dir, bool dealNow,
+             QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName("Form1");
+    setWindowTitle("  ZUK !!");
+    setWindowIcon(QIcon(":/icons/zuk-32.png"));
+    BuildControls();
+    BuildMenu();
+    display_ = std::make_unique<QtDisplay>(*this, c_);
+    game_ = std::make_unique<Game>(Game{state, *display_, chance, std::move(dir)});
+    Wire();
+    move(504, 100);
+    if (dealNow) Initialize();
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(435, 576);
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, kGreyBlueColour);
+    client->setPalette(pal);
+    client->setFont(LayoutFont("MS Sans Serif", 11));
+    setCentralWidget(client);
+    // The client area is fixed; the window is as tall as it plus the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Created in this order: shapes and labels lie beneath the grids and the edit box.
+    c_.Turn1 = TurnMarker(client, {136, 425, 31, 38}, kDarkRedColour);
+    c_.Turn2 = TurnMarker(client, {264, 425, 33, 38}, kBlueColour);
+    const QFont scoreFont = LayoutFont("MS Sans Serif", 16, true);
+    c_.BluScoLbl = AutoSizeLabel(client, "0", {225, 432}, scoreFont);
+    c_.RedScoLbl = AutoSizeLabel(client, "0", {185, 432}, scoreFont);
+    c_.Label11 = AutoSizeLabel(client, "Your turn - click a letter", {122, 552},
+                               LayoutFont("MS Sans Serif", 16, true));
+    c_.Label11->hide();
+    c_.ZukLbl = AutoSizeLabel(client, "ZUK !!", {133, 464}, LayoutFont("Comic Sans MS", 58, true));
+    SetTextColour(c_.ZukLbl, kBlueColour);
+    c_.ZukLbl->hide();
+
+    c_.SG = new GameGrid(10, 10, 40, 1, CellText::TopLeft, client);
+    c_.SG->setGeometry(10, 8, 413, 413);
+    c_.SG->setFont(LayoutFont("Lucida Console", 40, true));
+    c_.SG->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    c_.SG->setFocusPolicy(Qt::NoFocus); // skipped by the Tab key
+
+    c_.CheckWd = new QLineEdit(client);
+    c_.CheckWd->setGeometry(144, 528, 105, 24);
+    c_.CheckWd->setFont(LayoutFont("Lucida Console", 16, true));
+    c_.CheckWd->hide();
+
+    c_.RedGrid = new GameGrid(5, 5, 23, 1, CellText::CentredRaised, client);
+    c_.BlueGrid = new GameGrid(5, 5, 23, 0, CellText::TopLeft, client);
+    for (auto [grid, left] : {std::pair{c_.RedGrid, 8}, std::pair{c_.BlueGrid, 304}}) {
+        grid->setGeometry(left, 424, 122, 122);
+        grid->setFont(LayoutFont("Lucida Console", 26));
+        grid->setFrameStyle(QFrame::Box | QFrame::Plain);
+        grid->setLineWidth(1);
+        QPalette gp = grid->palette();
+        gp.setColor(QPalette::Base, kGreyBlueColour);
+        grid->setPalette(gp);
+        grid->setFocusPolicy(Qt::StrongFocus);
+    }
+    c_.RedGrid->setMouseTracking(true);
+    setTabOrder(c_.CheckWd, c_.RedGrid);
+    setTabOrder(c_.RedGrid, c_.BlueGrid);
+
+    c_.SG->setObjectName("SG");
+    c_.Turn1->setObjectName("Turn1");
+    c_.Turn2->setObjectName("Turn2");
+    c_.BluScoLbl->setObjectName("BluScoLbl");
+    c_.RedScoLbl->setObjectName("RedScoLbl");
+    c_.Label11->setObjectName("Label11");
+    c_.ZukLbl->setObjectName("ZukLbl");
+    c_.CheckWd->setObjectName("CheckWd");
+    c_.RedGrid->setObjectName("RedGrid");
+    c_.BlueGrid->setObjectName("BlueGrid");
+}
+
+void Form1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    c_.File1 = bar->addMenu("File");
+    c_.PlayAg = c_.File1->addAction("Play Again");
+    c_.Options1 = bar->addMenu("Options");
+    c_.DiffLev = c_.Options1->addMenu("Difficulty");
+    c_.Lev5 = c_.DiffLev->addAction("Hard");
+    c_.Lev3 = c_.DiffLev->addAction("Medium");
+    c_.Lev1 = c_.DiffLev->addAction("Easy");
+    c_.Lookup = c_.Options1->addAction("Look up word");
+    c_.Nomagic = c_.Options1->addAction("No bonus squares");
+    c_.Help1 = bar->addMenu("Help");
+    c_.Instructions1 = c_.Help1->addAction("Instructions");
+    c_.About1 = c_.Help1->addAction("About");
+    c_.Stats = c_.Help1->addAction("Statistics");
+    for (QAction* item : {c_.Instructions1, c_.About1, c_.Stats}) item->setEnabled(false);
+
+    c_.File1->setObjectName("File1");
+    c_.Options1->setObjectName("Options1");
+    c_.DiffLev->setObjectName("DiffLev");
+    c_.Help1->setObjectName("Help1");
+    c_.PlayAg->setObjectName("PlayAg");
+    c_.Lev5->setObjectName("Lev5");
+    c_.Lev3->setObjectName("Lev3");
+    c_.Lev1->setObjectName("Lev1");
+    c_.Lookup->setObjectName("Lookup");
+    c_.Nomagic->setObjectName("Nomagic");
+    c_.Instructions1->setObjectName("Instructions1");
+    c_.About1->setObjectName("About1");
+    c_.Stats->setObjectName("Stats");
+}
+
+void Form1::Wire() {
+    connect(c_.PlayAg, &QAction::triggered, this, &Form1::PlayAgClick);
+    connect(c_.Lev5, &QAction::triggered, this, &Form1::Lev5Click);
+    connect(c_.Lev3, &QAction::triggered, this, &Form1::Lev3Click);
+    connect(c_.Lev1, &QAction::triggered, this, &Form1::Lev1Click);
+    connect(c_.Lookup, &QAction::triggered, this, &Form1::LookupClick);
+    connect(c_.Nomagic, &QAction::triggered, this, &Form1::NomagicClick);
+    connect(c_.Instructions1, &QAction::triggered, this, &Form1::Instructions1Click);
+    connect(c_.About1, &QAction::triggered, this, &Form1::About1Click);
+    connect(c_.Stats, &QAction::triggered, this, &Form1::StatsClick);
+    connect(c_.SG, &QTableWidget::cellClicked, this, [this](int, int) { Stayput(); });
+    connect(c_.BlueGrid, &QTableWidget::cellClicked, this, [this](int, int) { BlueGridClick(); });
+    connect(c_.RedGrid, &GameGrid::cellAboutToBeSelected, this, &Form1::RedSelect);
+    connect(c_.RedGrid, &GameGrid::mouseMoved, this, &Form1::DoNothing);
+    connect(c_.RedGrid, &GameGrid::keyDown, this, &Form1::ClearRedSelect);
+    c_.CheckWd->installEventFilter(this);
+}
+
+void Form1::Handle(const std::function<void()>& handler) {
+    try {
+        RunHandler(*game_, handler);
+    } catch (const std::exception& e) {
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void Form1::SetSecondaryWindows(QWidget* help, QWidget* about, QWidget* stats) {
+    help_ = help;
+    about_ = about;
+    stats_ = stats;
+    for (QWidget* w : {help_, about_, stats_})
+        if (w) w->setWindowIcon(windowIcon());
+}
+
+void Form1::Initialize() {
+    Handle([this] { zuk::Initialize(*game_); });
+}
+
+void Form1::PlayAgClick() {
+    try {
+        zuk::PlayAgClick(*game_);
+    } catch (const std::exception& e) {
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void Form1::Stayput() {
+    Handle([this] { zuk::Stayput(*game_); });
+}
+
+void Form1::Lev5Click() {
+    Handle([this] { LevelClick(*game_, kHard); });
+}
+
+void Form1::Lev3Click() {
+    Handle([this] { LevelClick(*game_, kMedium); });
+}
+
+void Form1::Lev1Click() {
+    Handle([this] { LevelClick(*game_, kEasy); });
+}
+
+void Form1::LookupClick() {
+    Handle([this] { zuk::LookupClick(*game_); });
+}
+
+void Form1::ShowSecondary(QWidget* window) {
+    if (!window) {
+        Handle([this] { ShowWaitMessage(*game_); });
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Form1::Instructions1Click() { ShowSecondary(help_); }
+void Form1::About1Click() { ShowSecondary(about_); }
+void Form1::StatsClick() { ShowSecondary(stats_); }
+
+void Form1::NomagicClick() {
+    Handle([this] { zuk::NomagicClick(*game_); });
+}
+
+void Form1::BlueGridClick() {
+    Handle([this] { zuk::BlueGridClick(*game_); });
+}
+
+void Form1::RedSelect(int col, int row) {
+    Handle([this, col, row] { zuk::RedSelect(*game_, col, row); });
+}
+
+void Form1::DoNothing() {
+    Handle([this] { zuk::DoNothing(*game_); });
+}
+
+void Form1::ClearRedSelect() {
+    Handle([this] { zuk::ClearRedSelect(*game_); });
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    // Keys reach the window itself only while none of its controls has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == this || focus == centralWidget()) ClearRedSelect();
+    QMainWindow::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == c_.CheckWd && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // The Enter key answers and is swallowed, so the box never beeps for it.
+            Handle([this] { Lookupwd(*game_); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // A move in progress stops at its next event pass instead of playing on in a hidden window.
+    if (game_->running > 0) game_->quitRequested = true;
+    event->accept();
+    QApplication::quit();
+}
+
+} // namespace zuk::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "game/display.h"
+#include "ui/main_window.h"
+
+namespace zuk::ui {
+
+// The display surface over the main window's widgets.
+class QtDisplay final : public Display {
+  public:
+    enum class Box { Error, Information, RunTimeError };
+    using Sleeper = std::function<void(int milliseconds)>;
+    using BoxShower = std::function<void(Box, const QString& text, const QString& detail)>;
+
+    QtDisplay(QWidget& window, const MainControls& controls);
+
+    // Tests replace the sleep and the modal boxes.
+    Sleeper sleeper;
+    BoxShower boxes;
+
+    void SetCell(Control grid, int col, int row, std::string_view text) override;
+    void HighlightCell(Control grid, int col, int row) override;
+    void HighlightNone(Control grid) override;
+    void SetCurrentCell(Control grid, int col, int row) override;
+    Size GridSize(Control grid) const override;
+    void SetDefaultCellSize(Control grid, int width, int height) override;
+    void SetCaption(Control label, std::string_view text) override;
+    std::string Caption(Control label) const override;
+    void SetVisible(Control control, bool visible) override;
+    bool IsVisible(Control control) const override;
+    void SetFontColour(Control label, Rgb colour) override;
+    void SetFontSize(Control label, int points) override;
+    void SetLeft(Control label, int left) override;
+    void SetWidth(Control label, int width) override;
+    void SetEnabled(MenuItem item, bool enabled) override;
+    bool IsEnabled(MenuItem item) const override;
+    std::string EditText() const override;
+    void SetEditText(std::string_view text) override;
+    void FocusEdit() override;
+    void ShowWindow() override;
+    void FocusWindow() override;
+    void ProcessEvents() override;
+    void Pause(int milliseconds) override;
+    void Beep() override;
+    void ErrorBox(std::string_view text) override;
+    void InformationBox(std::string_view text) override;
+    void RunTimeErrorBox(std::string_view message, std::string_view detail) override;
+
+  private:
+    GameGrid& Grid(Control grid) const;
+    QLabel& Label(Control label) const;
+    QWidget& Widget(Control control) const;
+
+    QWidget& window_;
+    const MainControls& c_;
+};
+
+// The game's one-byte texts shown as they are: each byte is one character.
+QString FromGameText(std::string_view text);
+std::string ToGameText(const QString& text);
+
+} // namespace zuk::ui

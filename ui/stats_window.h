@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "game/game_state.h"
+
+class QLabel;
+
+namespace zuk::ui {
+
+// The statistics window: the results file as a table of the six categories and all games. It
+// reads the file itself at creation and at every activation and keeps its own copy of the
+// numbers.
+class StatsForm : public QWidget {
+    Q_OBJECT
+  public:
+    // Receives a run-time error of LoadFile: the player's message and its detail (a file name).
+    using ErrorReporter = std::function<void(const QString& message, const QString& detail)>;
+
+    explicit StatsForm(std::filesystem::path dir, QWidget* parent = nullptr);
+    // Reports errors to reportError instead of the error box (tests open no modal box); it
+    // already receives the error of the first load.
+    StatsForm(std::filesystem::path dir, QWidget* parent, ErrorReporter reportError);
+
+    // Handler of creation and activation: reads the file and rewrites the value labels.
+    void LoadFile();
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    struct ValueLabel {
+        QLabel* label = nullptr;
+        int right = 0; // scaled; the text grows to the left of it
+        int top = 0;
+    };
+
+    void CreateLabels(double dpi);
+    void ShowValue(int labelNumber, const QString& text);
+    void Report(const QString& message, const QString& detail);
+
+    std::filesystem::path dir_;
+    ErrorReporter reportError_;
+    std::array<std::int32_t, kStatsCount> numbers_{}; // positions 1 to 18 of the file
+    std::array<ValueLabel, 43> values_{};             // by label number, 15 to 42
+    int minValueWidth_ = 0;
+    int minValueHeight_ = 0;
+    bool errorBoxOpen_ = false;
+    bool backFromErrorBox_ = false;
+};
+
+} // namespace zuk::ui
