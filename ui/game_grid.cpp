@@ -35,6 +35,11 @@ GameGrid::GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text
     setPalette(pal);
 }
 
+void GameGrid::ReportSelections() {
+    reportsSelection_ = true;
+    setMouseTracking(true);
+}
+
 void GameGrid::SetCellSize(int width, int height) {
     // A table view draws its grid line inside the cell; the designed size is the cell's inside.
     horizontalHeader()->setDefaultSectionSize(width + gridLine_);
@@ -62,7 +67,7 @@ bool GameGrid::IsHighlighted(int col, int row) const {
 
 void GameGrid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid() || event->button() != Qt::LeftButton) {
+    if (!reportsSelection_ || !index.isValid() || event->button() != Qt::LeftButton) {
         QTableWidget::mousePressEvent(event);
         return;
     }
@@ -72,11 +77,18 @@ void GameGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void GameGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!reportsSelection_) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
     emit mouseMoved();
-    if (event->buttons() != Qt::NoButton) QTableWidget::mouseMoveEvent(event);
 }
 
 void GameGrid::keyPressEvent(QKeyEvent* event) {
+    if (!reportsSelection_) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
     emit keyDown();
     const QModelIndex before = currentIndex();
     QModelIndex after = before;

@@ -16,6 +16,9 @@ class GameGrid : public QTableWidget {
   public:
     GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent);
 
+    // The grid reports each cell about to be selected (and key presses and mouse moves) and selects
+    // it only after the handler ran; other grids select as a table view does.
+    void ReportSelections();
     void SetCellSize(int width, int height);
     void SetText(int col, int row, const QString& text);
     QString Text(int col, int row) const;
@@ -37,6 +40,7 @@ class GameGrid : public QTableWidget {
 
   private:
     int gridLine_;
+    bool reportsSelection_ = false;
 };
 
 class CellDelegate : public QStyledItemDelegate {

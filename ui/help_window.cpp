@@ -43,7 +43,8 @@ QString DecodeLines(const std::vector<std::string>& lines) {
         const std::string& line = lines[i];
         const auto size = qsizetype(line.size());
         if (i > 0) text += QChar('\n');
-        text += utf8 ? QString::fromUtf8(line.data(), size) : QString::fromLatin1(line.data(), size);
+        text +=
+            utf8 ? QString::fromUtf8(line.data(), size) : QString::fromLatin1(line.data(), size);
     }
     // A paragraph or line separator inside a line would split it on screen.
     text.replace(QChar::ParagraphSeparator, QChar(' ')).replace(QChar::LineSeparator, QChar(' '));
@@ -139,6 +140,8 @@ void Form2::Report(const QString& message, const QString& detail) {
         ShowErrorBox(this, message, detail);
 }
 
-void Form2::Button1Click() { hide(); }
+void Form2::Button1Click() {
+    hide();
+}
 
 } // namespace zuk::ui

@@ -113,7 +113,7 @@ void Form1::BuildControls() {
         grid->setPalette(gp);
         grid->setFocusPolicy(Qt::StrongFocus);
     }
-    c_.RedGrid->setMouseTracking(true);
+    c_.RedGrid->ReportSelections();
     setTabOrder(c_.CheckWd, c_.RedGrid);
     setTabOrder(c_.RedGrid, c_.BlueGrid);
 

@@ -1,0 +1,126 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "game/chance.h"
+#include "game/game_state.h"
+#include "tests/support/data_files.h"
+#include "tests/support/temp_dir.h"
+#include "ui/game_grid.h"
+#include "ui/main_window.h"
+#include "ui/qt_display.h"
+
+using namespace zuk;
+using namespace zuk::ui;
+
+// The main window's events reach the game: mouse and keys on the racks and the board, the menu.
+class MainWindowEventsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameState> state;
+    ClockChance chance;
+    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<Form1> form;
+    QStringList boxes;
+
+    const MainControls& c() const { return form->controls(); }
+    QPoint CellCentre(GameGrid* grid, int col, int row) {
+        return grid->visualRect(grid->model()->index(row, col)).center();
+    }
+    QString Message() const { return c().Label11->text(); }
+
+  private slots:
+    void init() {
+        state = std::make_unique<GameState>();
+        dir = std::make_unique<test::TempDir>();
+        test::CopyGameData(dir->path());
+        chance.Seed(7);
+        boxes.clear();
+        form = std::make_unique<Form1>(*state, chance, dir->path(), false);
+        form->display().sleeper = [](int) {};
+        form->display().boxes = [this](QtDisplay::Box, const QString& text, const QString&) {
+            boxes << text;
+        };
+        form->Initialize();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void aMouseClickOnARackLetterPlaysAnExchange() {
+        const char letter = state->PoolAt(51);
+        QTest::mouseClick(c().RedGrid->viewport(), Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
+        QCOMPARE(state->PoolAt(51), ' ');
+        QCOMPARE(c().RedGrid->Text(0, 0), QString(" "));
+        QCOMPARE(state->TurnCount, 3);
+        QVERIFY(state->RedMayPlay);
+        QCOMPARE(Message(), QString("Your turn - click a letter"));
+        QVERIFY(!c().DiffLev->isEnabled());
+        QVERIFY(boxes.isEmpty());
+        Q_UNUSED(letter);
+    }
+
+    void anArrowKeyInTheRackPlaysNothingAndTheNextClickOnlyClearsTheFlag() {
+        c().RedGrid->setFocus();
+        const std::string pool = state->LetterPool;
+        QTest::keyClick(c().RedGrid, Qt::Key_Right);
+        QCOMPARE(Message(), QString("Use mouse to click"));
+        QCOMPARE(state->LetterPool, pool);
+        // The key's own selection cleared the flag; a second key leaves it set for the mouse.
+        QTest::keyClick(c().RedGrid, Qt::Key_A);
+        QVERIFY(state->KeyboardUsed);
+        QTest::mouseClick(c().RedGrid->viewport(), Qt::LeftButton, {}, CellCentre(c().RedGrid, 2, 2));
+        QVERIFY(!state->KeyboardUsed);
+        QCOMPARE(state->LetterPool, pool);
+        QTest::mouseClick(c().RedGrid->viewport(), Qt::LeftButton, {}, CellCentre(c().RedGrid, 2, 2));
+        QCOMPARE(state->PoolAt(51 + 2 * 5 + 2), ' ');
+    }
+
+    void aBoardClickLeavesTheHighlightOnTheTargetSquare() {
+        const int target = state->TargetSquare;
+        const int other = (target + 55) % 100;
+        QTest::mouseClick(c().SG->viewport(), Qt::LeftButton, {}, CellCentre(c().SG, other % 10, other / 10));
+        QVERIFY(c().SG->IsHighlighted(target % 10, target / 10));
+        QVERIFY(!c().SG->IsHighlighted(other % 10, other / 10));
+    }
+
+    void aClickOnBluesRackOnlyShowsAMessage() {
+        const std::string pool = state->LetterPool;
+        QTest::mouseClick(c().BlueGrid->viewport(), Qt::LeftButton, {}, CellCentre(c().BlueGrid, 1, 1));
+        QCOMPARE(Message(), QString("Click left side letters only"));
+        QCOMPARE(state->LetterPool, pool);
+    }
+
+    void theLookUpAnswersOnEnterAndCloses() {
+        c().Lookup->trigger();
+        QVERIFY(!c().CheckWd->isHidden());
+        QCOMPARE(Message(), QString("Enter word and press return"));
+        QTest::keyClicks(c().CheckWd, "zzzzzzq");
+        QTest::keyClick(c().CheckWd, Qt::Key_Return);
+        QCOMPARE(Message(), QString("Word ZZZZZZQ not found in list"));
+        QVERIFY(c().CheckWd->isHidden());
+        QVERIFY(c().CheckWd->text().isEmpty());
+    }
+
+    void playAgainDealsAgainAndKeepsTheLevel() {
+        c().Lev1->trigger();
+        QCOMPARE(Message(), QString("Level is Easy"));
+        QVERIFY(!c().DiffLev->isEnabled());
+        const std::string pool = state->LetterPool;
+        c().PlayAg->trigger();
+        QVERIFY(state->LetterPool != pool);
+        QCOMPARE(state->Level, 1);
+        QVERIFY(c().DiffLev->isEnabled());
+        QCOMPARE(state->TurnCount, 1);
+    }
+
+    void windowCommandsBeforeTheWindowsExistAskToWait() {
+        c().Stats->setEnabled(true);
+        c().Stats->trigger();
+        QCOMPARE(boxes, QStringList{"Please wait for square to stop roaming before clicking this."});
+    }
+};
+
+QTEST_MAIN(MainWindowEventsTest)
+#include "main_window_events_test.moc"
