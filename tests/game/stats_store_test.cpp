@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/deal.h"
 #include "game/run_time_error.h"
 #include "game/stats_store.h"
 #include "tests/support/game_fixture.h"
@@ -126,6 +127,26 @@ TEST(ReadStats, FillsStatsTablePositionsOneToEighteen) {
     EXPECT_EQ(f.s().StatsTable[0], -1);
     for (int p = 1; p <= kStatsCount; ++p)
         EXPECT_EQ(f.s().StatsTable[static_cast<std::size_t>(p)], p);
+}
+
+TEST(ReadStats, ANewGameEnablesTheHelpMenuOnlyAfterReadingTheFile) {
+    test::GameFixture f;
+    f.chance.FallBackTo(7);
+    fs::remove(f.dir / kStatsFile);
+    f.s().StatsTable[3] = 42;
+    RunHandler(f.game, [&] { Initialize(f.game); });
+    EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{"File not found"});
+    EXPECT_TRUE(f.s().RedMayPlay); // the game is ready to play
+    EXPECT_EQ(f.s().StatsTable[3], 42);
+    for (MenuItem item : {MenuItem::Instructions1, MenuItem::About1, MenuItem::Stats})
+        EXPECT_FALSE(f.display.IsEnabled(item)) << test::NameOf(item);
+
+    f.dir.Write(kStatsFile, OneToEighteen());
+    RunHandler(f.game, [&] { Initialize(f.game); });
+    EXPECT_EQ(f.display.runTimeErrors.size(), 1u);
+    EXPECT_EQ(f.s().StatsTable[3], 3);
+    for (MenuItem item : {MenuItem::Instructions1, MenuItem::About1, MenuItem::Stats})
+        EXPECT_TRUE(f.display.IsEnabled(item)) << test::NameOf(item);
 }
 
 TEST(StatsText, EachValueFollowedBySlashWithoutLineEnd) {
