@@ -73,7 +73,7 @@ bool LevelPasses(Game& game, int position) {
 
 int CountInRacks(const GameState& s, char letter) {
     int count = 0;
-    for (int p = kBlueRackFirst; p <= kRackLast; ++p)
+    for (int p = kRedRackFirst; p <= kRackLast; ++p)
         if (s.PoolAt(p) == letter) ++count;
     return count;
 }

@@ -179,7 +179,7 @@ TEST(BlueChoice, EasyDrawsForEveryEvenPositionBlankOrNot) {
     b.Rack({{76, 'D'}, {77, 'C'}, {80, 'B'}, {100, 'G'}});
     b.Earns({{'C', 9}, {'D', 7}, {'B', 4}, {'G', 2}});
     // The first pick is 80; then one draw for each of 76, 78, ..., 100, blank or not.
-    EXPECT_EQ(b.Choose({4, 0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), 'B');
+    EXPECT_EQ(b.Choose({4, 0, 2, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), 'B');
     std::vector<int> requests = {25};
     requests.insert(requests.end(), 13, 4);
     EXPECT_EQ(b.f.chance.requests, requests);
