@@ -5,6 +5,7 @@
 #include "game/chance.h"
 #include "game/game_state.h"
 #include "ui/about_window.h"
+#include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zuk !!");
+    QApplication::setWindowIcon(zuk::ui::AppIcon()); // every window carries the pencil
     zuk::ui::InstallFontSubstitutes();
 
     // The game reads and writes its files in the folder it is started in.

@@ -1,8 +1,8 @@
 #include "game/candidates.h"
 
-#include <algorithm>
 #include <array>
-#include <string_view>
+#include <bit>
+#include <cstdint>
 
 namespace zuk {
 
@@ -42,14 +42,49 @@ constexpr std::array<SpanList, kBoardSide> MakeSpanTable() {
 
 constexpr std::array<SpanList, kBoardSide> kSpanTable = MakeSpanTable();
 
-// Writes the strings of the spans through target cell t of a line, from entry `next` on, and
-// returns the entry after the last one written.
-int ListLine(GameState& s, const std::array<char, kBoardSide>& line, int t, int next) {
-    for (const Span& span : SpansThrough(t)) {
-        s.CandidateList[static_cast<std::size_t>(next++)].Assign(std::string_view(
-            line.data() + span.first, static_cast<std::size_t>(span.last - span.first + 1)));
+// The 10 cells of one line of the board packed in two words, cell 0 in the lowest byte, so that
+// the slot of any span is made with shifts and written at once. This runs for every trial
+// letter, and ScoreMove reads each slot back whole: written byte by byte, it would stall there.
+struct PackedLine {
+    std::uint64_t low = 0;  // cells 0 to 7
+    std::uint64_t high = 0; // cells 8 and 9
+
+    void Set(int cell, char c) {
+        const std::uint64_t byte = static_cast<unsigned char>(c);
+        if (cell < 8)
+            low |= byte << (8 * cell);
+        else
+            high |= byte << (8 * (cell - 8));
     }
-    return next;
+    // The cells from `first` (0 to 7) on, as many as a word holds.
+    std::uint64_t From(int first) const {
+        return first == 0 ? low : (low >> (8 * first)) | (high << (64 - 8 * first));
+    }
+};
+
+// Fills a slot with the first `length` of the packed cells; the rest of its room may hold any
+// characters, since only the first `length` count.
+void Store(Slot7& slot, std::uint64_t cells, int length) {
+    if constexpr (std::endian::native == std::endian::little) {
+        slot = std::bit_cast<Slot7>((cells << 8) | static_cast<std::uint64_t>(length));
+    } else {
+        for (int i = 0; i < Slot7::kCapacity; ++i)
+            slot.chars[i] = static_cast<char>(cells >> (8 * i));
+        slot.length = static_cast<std::uint8_t>(length);
+    }
+}
+
+// Writes the strings of the spans through target cell t of a line from entry `next` on, and
+// their reversals from entry `next + reversed` on.
+void ListLine(GameState& s, const PackedLine& forward, const PackedLine& backward, int t, int next,
+              int reversed) {
+    for (const Span& span : SpansThrough(t)) {
+        const int length = span.last - span.first + 1;
+        const auto at = static_cast<std::size_t>(next++);
+        Store(s.CandidateList[at], forward.From(span.first), length);
+        Store(s.CandidateList[at + static_cast<std::size_t>(reversed)],
+              backward.From(kBoardSide - 1 - span.last), length);
+    }
 }
 
 } // namespace
@@ -60,27 +95,26 @@ std::span<const Span> SpansThrough(int targetCell) {
 }
 
 void FindCandidates(GameState& s) {
-    for (Slot7& entry : s.CandidateList)
-        entry.Clear();
     const int row = RowOf(s.TargetSquare);
     const int col = ColOf(s.TargetSquare);
-
-    std::array<char, kBoardSide> line{};
-    for (int c = 0; c < kBoardSide; ++c)
-        line[static_cast<std::size_t>(c)] = s.Board[static_cast<std::size_t>(BoardIndex(row, c))];
-    int next = ListLine(s, line, col, 1);
-    for (int r = 0; r < kBoardSide; ++r)
-        line[static_cast<std::size_t>(r)] = s.Board[static_cast<std::size_t>(BoardIndex(r, col))];
-    next = ListLine(s, line, row, next);
-
-    const int n = next - 1;
-    s.CandidateCount = 2 * n;
-    for (int k = 1; k <= n; ++k) {
-        const Slot7& forward = s.CandidateList[static_cast<std::size_t>(k)];
-        Slot7& reversed = s.CandidateList[static_cast<std::size_t>(n + k)];
-        reversed.length = forward.length;
-        std::reverse_copy(forward.chars, forward.chars + forward.length, reversed.chars);
+    PackedLine across, acrossBack, down, downBack;
+    for (int i = 0; i < kBoardSide; ++i) {
+        const char inRow = s.Board[static_cast<std::size_t>(BoardIndex(row, i))];
+        const char inColumn = s.Board[static_cast<std::size_t>(BoardIndex(i, col))];
+        across.Set(i, inRow);
+        acrossBack.Set(kBoardSide - 1 - i, inRow);
+        down.Set(i, inColumn);
+        downBack.Set(kBoardSide - 1 - i, inColumn);
     }
+    // The row's strings, the column's, then the reversals of all of them in the same order.
+    const int rowCount = static_cast<int>(SpansThrough(col).size());
+    const int n = rowCount + static_cast<int>(SpansThrough(row).size());
+    ListLine(s, across, acrossBack, col, 1, n);
+    ListLine(s, down, downBack, row, 1 + rowCount, n);
+    s.CandidateCount = 2 * n;
+    // Every entry up to the count was just written; the rest are emptied.
+    for (int i = s.CandidateCount + 1; i <= kCandidateSlots; ++i)
+        s.CandidateList[static_cast<std::size_t>(i)].Clear();
 }
 
 } // namespace zuk

@@ -70,7 +70,9 @@ void RedSelect(Game& game, int col, int row) {
     TakeTurn2(game);
 }
 
-void DoNothing(Game& game) { game.display.HighlightNone(Control::RedGrid); }
+void DoNothing(Game& game) {
+    game.display.HighlightNone(Control::RedGrid);
+}
 
 void ClearRedSelect(Game& game) {
     game.display.HighlightNone(Control::RedGrid);

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "game/display_ops.h"
-#include "game/word_list.h"
 #include "game/roaming_square.h"
 #include "game/stats_store.h"
+#include "game/word_list.h"
 
 namespace zuk {
 
@@ -27,7 +27,9 @@ constexpr std::array<OddsRange, 26> kLetterOdds{{
 constexpr int kShuffleSwaps = 3000;
 constexpr int kBonusDraws = 4;
 
-std::string Cell(char c) { return std::string(1, c); }
+std::string Cell(char c) {
+    return std::string(1, c);
+}
 
 } // namespace
 
@@ -41,7 +43,8 @@ std::string MakeLetterPool(Chance& chance, int count) {
     chance.SeedFromClock();
     std::string pool;
     pool.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) pool.push_back(LetterForDraw(chance.Below(1000)));
+    for (int i = 0; i < count; ++i)
+        pool.push_back(LetterForDraw(chance.Below(1000)));
     return pool;
 }
 
@@ -52,19 +55,20 @@ void Initialize(Game& game) {
     // No rack click may play on a half-dealt board: refused until Red's first move is ready.
     s.RedMayPlay = false;
 
-    ClearSelections(d);                       // 1
-    s.KeyboardUsed = false;                   // 2
+    ClearSelections(d);     // 1
+    s.KeyboardUsed = false; // 2
     s.BonusMode = 1;
     if (s.Level == 0 || s.Level > kHard) s.Level = kHard; // 3
-    s.RedScore = 0;                                        // 4
+    s.RedScore = 0;                                       // 4
     s.BlueScore = 0;
     s.BlueRoaming = false;
     const Size board = d.GridSize(Control::SG); // 5
     d.SetDefaultCellSize(Control::SG, (board.width - 11) / 10, (board.height - 11) / 10);
     d.SetCaption(Control::Label11, "Your turn - click a letter"); // 6
-    for (auto& entry : s.CandidateList) entry.Clear();            // 7
-    game.chance.SeedFromClock();                                  // 8
-    s.LetterPool = MakeLetterPool(game.chance, kPoolSize);        // 9
+    for (auto& entry : s.CandidateList)
+        entry.Clear();                                     // 7
+    game.chance.SeedFromClock();                           // 8
+    s.LetterPool = MakeLetterPool(game.chance, kPoolSize); // 9
 
     for (int i = 0; i < kShuffleSwaps; ++i) { // 10
         const int a = game.chance.Below(kPoolSize) + 1;
@@ -102,21 +106,21 @@ void Initialize(Game& game) {
         for (int col = 0; col < kRackSide; ++col)
             d.SetCell(Control::BlueGrid, col, row, Cell(s.PoolAt(BlueRackPosition(row, col))));
 
-    game.LetEventsRun();             // 15
-    ShowRacksAndScores(s, d);        // 16
+    game.LetEventsRun();                 // 15
+    ShowRacksAndScores(s, d);            // 16
     d.SetVisible(Control::Turn1, false); // 17
     d.SetVisible(Control::Turn2, false);
-    d.ShowWindow();                  // 18
-    game.LetEventsRun();             // 19
+    d.ShowWindow();                        // 18
+    game.LetEventsRun();                   // 19
     d.SetEnabled(MenuItem::DiffLev, true); // 20
     d.SetEnabled(MenuItem::Nomagic, true);
     d.SetVisible(Control::Turn1, true); // 21
     d.SetVisible(Control::Label11, true);
     LoadWordLists(game); // 22
-    s.TurnCount = 0; // 23
+    s.TurnCount = 0;     // 23
     s.RedMayPlay = true;
-    RoamSquare(game); // 24
-    ReadStats(game); // 25
+    RoamSquare(game);                            // 24
+    ReadStats(game);                             // 25
     d.SetEnabled(MenuItem::Instructions1, true); // 26
     d.SetEnabled(MenuItem::About1, true);
     d.SetEnabled(MenuItem::Stats, true);

@@ -1,6 +1,8 @@
 #include "game/scoring.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "game/word_list.h"
@@ -22,6 +24,21 @@ constexpr int kWideMessageWidth = 300;
 constexpr int kWidestMessageWidth = 400;
 constexpr int kSmallMessageFontSize = 9;
 constexpr std::size_t kLongMessage = 30;
+
+// Asked of every candidate of every trial, so answered without a loop: the slot, its length byte
+// and 7 characters, read as one word, has a zero byte wherever a character is a blank.
+bool HasBlank(const Slot7& slot) {
+    static_assert(sizeof(Slot7) == 8);
+    if constexpr (std::endian::native != std::endian::little) {
+        return slot.View().find(kBlank) != std::string_view::npos;
+    } else {
+        const auto word = std::bit_cast<std::uint64_t>(slot);
+        const std::uint64_t x = (word >> 8) ^ 0x20202020202020ull;
+        const std::uint64_t zeroBytes = (x - 0x01010101010101ull) & ~x & 0x80808080808080ull;
+        const std::uint64_t inLength = (std::uint64_t{1} << (8 * (slot.length & 7))) - 1;
+        return (zeroBytes & inLength) != 0;
+    }
+}
 
 void RaiseCry(Game& game, Rgb colour, std::string_view cry) {
     Display& d = game.display;
@@ -69,9 +86,11 @@ template <class CountFn> void Score(Game& game, char letter, CountFn count) {
     GameState& s = game.state;
     s.MoveScore = 0;
     std::string foundWords;
-    for (int i = 1; i <= s.CandidateCount; ++i) {
-        const std::string_view candidate = s.CandidateList[static_cast<std::size_t>(i)].View();
-        if (candidate.find(kBlank) != std::string_view::npos) continue;
+    const int candidates = s.CandidateCount; // nothing a match runs can change it (see above)
+    for (int i = 1; i <= candidates; ++i) {
+        const Slot7& slot = s.CandidateList[static_cast<std::size_t>(i)];
+        if (HasBlank(slot)) continue;
+        const std::string_view candidate = slot.View();
         for (int k = count(s, candidate); k > 0; --k)
             Matched(game, candidate, foundWords);
     }

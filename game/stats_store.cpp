@@ -13,18 +13,33 @@ namespace {
 
 constexpr std::int32_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 
-// The number text holds only digits (the reading rule appends nothing else).
-std::int32_t ToInt32(const std::string& text) {
-    if (text.empty()) throw ConvertError(text);
-    const std::size_t first = text.find_first_not_of('0');
-    if (first == std::string::npos) return 0;
-    if (text.size() - first > 10) throw ConvertError(text);
-    std::int64_t value = 0;
-    for (std::size_t i = first; i < text.size(); ++i)
-        value = value * 10 + (text[i] - '0');
-    if (value > kMaxInt32) throw ConvertError(text);
-    return static_cast<std::int32_t>(value);
-}
+// A number text as the reading rule builds it, keeping only its value and its first characters:
+// a file of millions of digits then costs no memory, and its error box stays small enough to be
+// shown at all (a box laid out around a megabyte of digits freezes the window for minutes).
+class NumberText {
+  public:
+    static constexpr std::size_t kShown = 100;
+
+    // Appends the decimal digits of a character's code minus 48.
+    void Append(unsigned value) {
+        for (const char digit : std::to_string(value)) {
+            if (shown_.size() < kShown) shown_ += digit;
+            ++length_;
+            if (value_ <= kMaxInt32) value_ = value_ * 10 + (digit - '0'); // stays above once above
+        }
+    }
+
+    std::int32_t ToInt32() const {
+        if (length_ == 0 || value_ > kMaxInt32)
+            throw ConvertError(length_ > kShown ? shown_ + "..." : shown_);
+        return static_cast<std::int32_t>(value_);
+    }
+
+  private:
+    std::string shown_;
+    std::size_t length_ = 0;
+    std::int64_t value_ = 0;
+};
 
 // Index in file order (0-based) of the category's high score; none for a level the game never
 // sets.
@@ -62,14 +77,14 @@ StatsValues TableOf(GameState& s) {
 void ReadStatsFile(const std::filesystem::path& path, StatsValues values) {
     TextReader reader(path);
     for (std::size_t position = 0; !reader.AtEnd(); ++position) {
-        std::string text;
+        NumberText text;
         for (;;) {
             const unsigned char c = reader.ReadChar();
             if (c < '0') break; // any such character separates numbers and is dropped
-            text += std::to_string(c - '0');
+            text.Append(c - '0');
             if (reader.AtEnd()) break;
         }
-        const std::int32_t value = ToInt32(text);
+        const std::int32_t value = text.ToInt32();
         if (position < values.size()) values[position] = value;
     }
 }

@@ -19,6 +19,7 @@ using ConstStatsValues = std::span<const std::int32_t, kStatsCount>;
 // position 1 on; positions the file does not reach keep their values, and so do all positions
 // from the failing one on when a number cannot be converted. Numbers after the eighteenth have
 // no place: they are read by the same rule (a malformed one is still an error) and dropped.
+// The error names a number text of more than 100 characters by its first 100 and "...".
 void ReadStatsFile(const std::filesystem::path& path, StatsValues values);
 
 // The file's contents for the counters: each value followed by "/", no line end.

@@ -1,5 +1,7 @@
 #include "game/word_index.h"
 
+#include <algorithm>
+
 namespace zuk {
 
 namespace {
@@ -22,9 +24,9 @@ bool Kept(std::string_view s) {
 } // namespace
 
 void WordIndex::Clear() {
-    buckets_.clear();
+    // The buckets are kept: every new game loads lists of about the same size again.
+    std::fill(buckets_.begin(), buckets_.end(), Bucket{});
     used_ = 0;
-    shift_ = 64;
 }
 
 std::size_t WordIndex::Find(std::uint64_t key) const {

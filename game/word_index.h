@@ -10,7 +10,7 @@ namespace zuk {
 // scan of the word length's run. It is derived data, rebuilt from the table by every load.
 class WordIndex {
   public:
-    // Forgets every word.
+    // Forgets every word (the room taken stays for the next load).
     void Clear();
     // Counts one more entry equal to word; words outside 3 to 7 characters are never looked up
     // and are not kept.

@@ -48,15 +48,14 @@ void Load(Game& game, bool buildIndex) {
     int count = 0;
     CloseRunsFrom(s, kShortestWord, count);
     for (int n = kShortestWord; n <= kLongestWord; ++n) {
-        const char* name = kFileNames[static_cast<std::size_t>(n - kShortestWord)];
+        const char* name = WordListFileName(n);
         {
             TextReader file(game.File(name));
             while (!file.AtEnd()) {
                 if (count == kWordTableSize) throw RunTimeError(kTooManyWordLines, name);
                 // Upper-casing touches single characters, so cutting first gives the same entry
                 // and an endless line costs no memory.
-                std::string line = file.ReadLine(Slot7::kCapacity);
-                UpperCase(line);
+                const std::string line = WordEntryOf(file.ReadLine(Slot7::kCapacity));
                 s.WordTable[static_cast<std::size_t>(++count)].Assign(line);
             }
         }
@@ -66,6 +65,16 @@ void Load(Game& game, bool buildIndex) {
 }
 
 } // namespace
+
+const char* WordListFileName(int length) {
+    return kFileNames[static_cast<std::size_t>(length - kShortestWord)];
+}
+
+std::string WordEntryOf(std::string line) {
+    UpperCase(line);
+    if (line.size() > static_cast<std::size_t>(kLongestWord)) line.resize(kLongestWord);
+    return line;
+}
 
 IndexRange WordRange(const GameState& s, int length) {
     if (length < kShortestWord || length > kLongestWord) return {};

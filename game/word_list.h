@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/game.h"
@@ -10,6 +11,12 @@ namespace zuk {
 inline constexpr int kShortestWord = 3;
 inline constexpr int kLongestWord = 7;
 inline constexpr const char* kTooManyWordLines = "The word lists hold more than 50000 lines";
+
+// The list of the words of a length from 3 to 7: "L3.wri" to "L7.wri".
+const char* WordListFileName(int length);
+
+// The entry the load stores for a line: 'a' to 'z' upper-cased, then cut to 7 characters.
+std::string WordEntryOf(std::string line);
 
 // WordTable indexes first to last, both counted from 1; empty when last < first.
 struct IndexRange {

@@ -25,11 +25,13 @@ GameGrid::GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text
     setTabKeyNavigation(false);
     setAutoScroll(false);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) setItem(r, c, new QTableWidgetItem(" "));
+        for (int c = 0; c < cols; ++c)
+            setItem(r, c, new QTableWidgetItem(" "));
     SetCellSize(cellSize, cellSize);
     // The highlight looks the same whether or not the grid has the focus.
     QPalette pal = palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 pal.color(QPalette::Active, QPalette::Highlight));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                  pal.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(pal);
@@ -46,9 +48,13 @@ void GameGrid::SetCellSize(int width, int height) {
     verticalHeader()->setDefaultSectionSize(height + gridLine_);
 }
 
-void GameGrid::SetText(int col, int row, const QString& text) { item(row, col)->setText(text); }
+void GameGrid::SetText(int col, int row, const QString& text) {
+    item(row, col)->setText(text);
+}
 
-QString GameGrid::Text(int col, int row) const { return item(row, col)->text(); }
+QString GameGrid::Text(int col, int row) const {
+    return item(row, col)->text();
+}
 
 void GameGrid::HighlightCell(int col, int row) {
     const QSignalBlocker block(this);
@@ -95,13 +101,26 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
     const int row = before.isValid() ? before.row() : 0;
     const int col = before.isValid() ? before.column() : 0;
     switch (event->key()) {
-    case Qt::Key_Left: after = model()->index(row, std::max(col - 1, 0)); break;
-    case Qt::Key_Right: after = model()->index(row, std::min(col + 1, columnCount() - 1)); break;
-    case Qt::Key_Up: after = model()->index(std::max(row - 1, 0), col); break;
-    case Qt::Key_Down: after = model()->index(std::min(row + 1, rowCount() - 1), col); break;
-    case Qt::Key_Home: after = model()->index(row, 0); break;
-    case Qt::Key_End: after = model()->index(row, columnCount() - 1); break;
-    default: break;
+    case Qt::Key_Left:
+        after = model()->index(row, std::max(col - 1, 0));
+        break;
+    case Qt::Key_Right:
+        after = model()->index(row, std::min(col + 1, columnCount() - 1));
+        break;
+    case Qt::Key_Up:
+        after = model()->index(std::max(row - 1, 0), col);
+        break;
+    case Qt::Key_Down:
+        after = model()->index(std::min(row + 1, rowCount() - 1), col);
+        break;
+    case Qt::Key_Home:
+        after = model()->index(row, 0);
+        break;
+    case Qt::Key_End:
+        after = model()->index(row, columnCount() - 1);
+        break;
+    default:
+        break;
     }
     event->accept(); // the grid's keys are not the window's
     if (after.isValid() && after != before) {

@@ -31,6 +31,28 @@ bool IsUtf8(const std::string& line) {
 // read as UTF-8, as a player's editor writes it today; any other file is read as Latin-1, so an
 // old 8-bit file shows its accented letters instead of replacement marks. One decision per file
 // keeps its lines consistent.
+// Wrapping a run of characters with no chance to break (a 5 MB line of one letter, say) costs
+// the text box time that grows with the square of the run: the window would hang. An invisible
+// zero-width space after every so many characters of such a run keeps the cost in proportion.
+constexpr qsizetype kLongestUnbrokenRun = 1000;
+
+QString WithBreakChances(const QString& line) {
+    if (line.size() <= kLongestUnbrokenRun) return line;
+    QString out;
+    out.reserve(line.size() + line.size() / kLongestUnbrokenRun);
+    qsizetype run = 0;
+    for (const QChar c : line) {
+        out += c;
+        if (c.isSpace() || c == QChar(0x200B))
+            run = 0;
+        else if (++run >= kLongestUnbrokenRun && !c.isHighSurrogate()) {
+            out += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return out;
+}
+
 QString DecodeLines(const std::vector<std::string>& lines) {
     bool utf8 = true;
     for (const std::string& line : lines)
@@ -40,14 +62,16 @@ QString DecodeLines(const std::vector<std::string>& lines) {
         }
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const auto size = qsizetype(line.size());
+        const std::string& bytes = lines[i];
+        const auto size = qsizetype(bytes.size());
+        QString line =
+            utf8 ? QString::fromUtf8(bytes.data(), size) : QString::fromLatin1(bytes.data(), size);
+        // A paragraph or line separator inside a line would split it on screen.
+        line.replace(QChar::ParagraphSeparator, QChar(' '))
+            .replace(QChar::LineSeparator, QChar(' '));
         if (i > 0) text += QChar('\n');
-        text +=
-            utf8 ? QString::fromUtf8(line.data(), size) : QString::fromLatin1(line.data(), size);
+        text += WithBreakChances(line);
     }
-    // A paragraph or line separator inside a line would split it on screen.
-    text.replace(QChar::ParagraphSeparator, QChar(' ')).replace(QChar::LineSeparator, QChar(' '));
     return text;
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
+#include "ui/app_icon.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/layout_font.h"
@@ -27,7 +28,8 @@ const QColor kBlueColour(kBlue.r, kBlue.g, kBlue.b);
 QFrame* TurnMarker(QWidget* parent, QRect geometry, const QColor& fill) {
     auto* marker = new QFrame(parent);
     marker->setGeometry(geometry);
-    marker->setStyleSheet(QString("background-color: %1; border: 1px solid black;").arg(fill.name()));
+    marker->setStyleSheet(
+        QString("background-color: %1; border: 1px solid black;").arg(fill.name()));
     return marker;
 }
 
@@ -52,7 +54,7 @@ Form1::Form1(GameState& state, Chance& chance, std::filesystem::path dir, bool d
     : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("  ZUK !!");
-    setWindowIcon(QIcon(":/icons/zuk-32.png"));
+    setWindowIcon(AppIcon());
     BuildControls();
     BuildMenu();
     display_ = std::make_unique<QtDisplay>(*this, c_);
@@ -145,7 +147,8 @@ void Form1::BuildMenu() {
     c_.Instructions1 = c_.Help1->addAction("Instructions");
     c_.About1 = c_.Help1->addAction("About");
     c_.Stats = c_.Help1->addAction("Statistics");
-    for (QAction* item : {c_.Instructions1, c_.About1, c_.Stats}) item->setEnabled(false);
+    for (QAction* item : {c_.Instructions1, c_.About1, c_.Stats})
+        item->setEnabled(false);
 
     c_.File1->setObjectName("File1");
     c_.Options1->setObjectName("Options1");
@@ -192,8 +195,6 @@ void Form1::SetSecondaryWindows(QWidget* help, QWidget* about, QWidget* stats) {
     help_ = help;
     about_ = about;
     stats_ = stats;
-    for (QWidget* w : {help_, about_, stats_})
-        if (w) w->setWindowIcon(windowIcon());
 }
 
 void Form1::Initialize() {
@@ -238,9 +239,15 @@ void Form1::ShowSecondary(QWidget* window) {
     window->activateWindow();
 }
 
-void Form1::Instructions1Click() { ShowSecondary(help_); }
-void Form1::About1Click() { ShowSecondary(about_); }
-void Form1::StatsClick() { ShowSecondary(stats_); }
+void Form1::Instructions1Click() {
+    ShowSecondary(help_);
+}
+void Form1::About1Click() {
+    ShowSecondary(about_);
+}
+void Form1::StatsClick() {
+    ShowSecondary(stats_);
+}
 
 void Form1::NomagicClick() {
     Handle([this] { zuk::NomagicClick(*game_); });

@@ -25,7 +25,9 @@ std::string ToGameText(const QString& text) {
 
 namespace {
 // Points to the pixel heights of the 96 pixels-per-inch layout.
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 } // namespace
 
 QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
@@ -43,20 +45,29 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
 
 GameGrid& QtDisplay::Grid(Control grid) const {
     switch (grid) {
-    case Control::SG: return *c_.SG;
-    case Control::RedGrid: return *c_.RedGrid;
-    case Control::BlueGrid: return *c_.BlueGrid;
-    default: throw std::logic_error("not a grid");
+    case Control::SG:
+        return *c_.SG;
+    case Control::RedGrid:
+        return *c_.RedGrid;
+    case Control::BlueGrid:
+        return *c_.BlueGrid;
+    default:
+        throw std::logic_error("not a grid");
     }
 }
 
 QLabel& QtDisplay::Label(Control label) const {
     switch (label) {
-    case Control::BluScoLbl: return *c_.BluScoLbl;
-    case Control::RedScoLbl: return *c_.RedScoLbl;
-    case Control::Label11: return *c_.Label11;
-    case Control::ZukLbl: return *c_.ZukLbl;
-    default: throw std::logic_error("not a label");
+    case Control::BluScoLbl:
+        return *c_.BluScoLbl;
+    case Control::RedScoLbl:
+        return *c_.RedScoLbl;
+    case Control::Label11:
+        return *c_.Label11;
+    case Control::ZukLbl:
+        return *c_.ZukLbl;
+    default:
+        throw std::logic_error("not a label");
     }
 }
 
@@ -64,11 +75,16 @@ QWidget& QtDisplay::Widget(Control control) const {
     switch (control) {
     case Control::SG:
     case Control::RedGrid:
-    case Control::BlueGrid: return Grid(control);
-    case Control::Turn1: return *c_.Turn1;
-    case Control::Turn2: return *c_.Turn2;
-    case Control::CheckWd: return *c_.CheckWd;
-    default: return Label(control);
+    case Control::BlueGrid:
+        return Grid(control);
+    case Control::Turn1:
+        return *c_.Turn1;
+    case Control::Turn2:
+        return *c_.Turn2;
+    case Control::CheckWd:
+        return *c_.CheckWd;
+    default:
+        return Label(control);
     }
 }
 
@@ -76,11 +92,17 @@ void QtDisplay::SetCell(Control grid, int col, int row, std::string_view text) {
     Grid(grid).SetText(col, row, FromGameText(text));
 }
 
-void QtDisplay::HighlightCell(Control grid, int col, int row) { Grid(grid).HighlightCell(col, row); }
+void QtDisplay::HighlightCell(Control grid, int col, int row) {
+    Grid(grid).HighlightCell(col, row);
+}
 
-void QtDisplay::HighlightNone(Control grid) { Grid(grid).HighlightNone(); }
+void QtDisplay::HighlightNone(Control grid) {
+    Grid(grid).HighlightNone();
+}
 
-void QtDisplay::SetCurrentCell(Control grid, int col, int row) { Grid(grid).HighlightCell(col, row); }
+void QtDisplay::SetCurrentCell(Control grid, int col, int row) {
+    Grid(grid).HighlightCell(col, row);
+}
 
 Size QtDisplay::GridSize(Control grid) const {
     const GameGrid& g = Grid(grid);
@@ -97,11 +119,17 @@ void QtDisplay::SetCaption(Control label, std::string_view text) {
     l.adjustSize(); // labels are sized to their text
 }
 
-std::string QtDisplay::Caption(Control label) const { return ToGameText(Label(label).text()); }
+std::string QtDisplay::Caption(Control label) const {
+    return ToGameText(Label(label).text());
+}
 
-void QtDisplay::SetVisible(Control control, bool visible) { Widget(control).setVisible(visible); }
+void QtDisplay::SetVisible(Control control, bool visible) {
+    Widget(control).setVisible(visible);
+}
 
-bool QtDisplay::IsVisible(Control control) const { return !Widget(control).isHidden(); }
+bool QtDisplay::IsVisible(Control control) const {
+    return !Widget(control).isHidden();
+}
 
 void QtDisplay::SetFontColour(Control label, Rgb colour) {
     QLabel& l = Label(label);
@@ -130,45 +158,76 @@ void QtDisplay::SetWidth(Control label, int width) {
 
 void QtDisplay::SetEnabled(MenuItem item, bool enabled) {
     switch (item) {
-    case MenuItem::DiffLev: c_.DiffLev->setEnabled(enabled); break;
-    case MenuItem::Nomagic: c_.Nomagic->setEnabled(enabled); break;
-    case MenuItem::Instructions1: c_.Instructions1->setEnabled(enabled); break;
-    case MenuItem::About1: c_.About1->setEnabled(enabled); break;
-    case MenuItem::Stats: c_.Stats->setEnabled(enabled); break;
+    case MenuItem::DiffLev:
+        c_.DiffLev->setEnabled(enabled);
+        break;
+    case MenuItem::Nomagic:
+        c_.Nomagic->setEnabled(enabled);
+        break;
+    case MenuItem::Instructions1:
+        c_.Instructions1->setEnabled(enabled);
+        break;
+    case MenuItem::About1:
+        c_.About1->setEnabled(enabled);
+        break;
+    case MenuItem::Stats:
+        c_.Stats->setEnabled(enabled);
+        break;
     }
 }
 
 bool QtDisplay::IsEnabled(MenuItem item) const {
     switch (item) {
-    case MenuItem::DiffLev: return c_.DiffLev->isEnabled();
-    case MenuItem::Nomagic: return c_.Nomagic->isEnabled();
-    case MenuItem::Instructions1: return c_.Instructions1->isEnabled();
-    case MenuItem::About1: return c_.About1->isEnabled();
-    case MenuItem::Stats: return c_.Stats->isEnabled();
+    case MenuItem::DiffLev:
+        return c_.DiffLev->isEnabled();
+    case MenuItem::Nomagic:
+        return c_.Nomagic->isEnabled();
+    case MenuItem::Instructions1:
+        return c_.Instructions1->isEnabled();
+    case MenuItem::About1:
+        return c_.About1->isEnabled();
+    case MenuItem::Stats:
+        return c_.Stats->isEnabled();
     }
     return false;
 }
 
-std::string QtDisplay::EditText() const { return ToGameText(c_.CheckWd->text()); }
+std::string QtDisplay::EditText() const {
+    return ToGameText(c_.CheckWd->text());
+}
 
-void QtDisplay::SetEditText(std::string_view text) { c_.CheckWd->setText(FromGameText(text)); }
+void QtDisplay::SetEditText(std::string_view text) {
+    c_.CheckWd->setText(FromGameText(text));
+}
 
-void QtDisplay::FocusEdit() { c_.CheckWd->setFocus(Qt::OtherFocusReason); }
+void QtDisplay::FocusEdit() {
+    c_.CheckWd->setFocus(Qt::OtherFocusReason);
+}
 
-void QtDisplay::ShowWindow() { window_.show(); }
+void QtDisplay::ShowWindow() {
+    window_.show();
+}
 
 void QtDisplay::FocusWindow() {
     window_.activateWindow();
     window_.setFocus(Qt::OtherFocusReason);
 }
 
-void QtDisplay::ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtDisplay::ProcessEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
-void QtDisplay::Pause(int milliseconds) { sleeper(milliseconds); }
+void QtDisplay::Pause(int milliseconds) {
+    sleeper(milliseconds);
+}
 
-void QtDisplay::Beep() { QApplication::beep(); }
+void QtDisplay::Beep() {
+    QApplication::beep();
+}
 
-void QtDisplay::ErrorBox(std::string_view text) { boxes(Box::Error, FromGameText(text), {}); }
+void QtDisplay::ErrorBox(std::string_view text) {
+    boxes(Box::Error, FromGameText(text), {});
+}
 
 void QtDisplay::InformationBox(std::string_view text) {
     boxes(Box::Information, FromGameText(text), {});

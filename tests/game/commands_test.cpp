@@ -41,9 +41,9 @@ TEST(LevelCommands, SetTheLevelShowTheMessageHoldAndCloseTheMenu) {
         g.display.ClearLog();
         g.Run([&] { LevelClick(g.game, c.level); });
         EXPECT_EQ(g.s().Level, c.level);
-        EXPECT_EQ(g.display.log, (std::vector<std::string>{"SetCaption Label11 " + std::string(c.message),
-                                                          "ProcessEvents", "Pause 800",
-                                                          "Disable DiffLev"}));
+        EXPECT_EQ(g.display.log,
+                  (std::vector<std::string>{"SetCaption Label11 " + std::string(c.message),
+                                            "ProcessEvents", "Pause 800", "Disable DiffLev"}));
         // Kept by the next game, whose set-up opens the menu again.
         g.Run([&] { PlayAgain(g.game); });
         EXPECT_EQ(g.s().Level, c.level);
@@ -150,16 +150,17 @@ TEST_F(LookupTest, TheBoxOpensAnswersClosesAndGivesTheFocusBack) {
     f.display.editText = "dog";
     f.display.ClearLog();
     RunHandler(f.game, [&] { Lookupwd(f.game); });
-    EXPECT_EQ(f.display.log, (std::vector<std::string>{"SetCaption Label11 DOG is a valid word",
-                                                      "Hide CheckWd", "SetEditText ",
-                                                      "ProcessEvents", "FocusWindow"}));
+    EXPECT_EQ(f.display.log,
+              (std::vector<std::string>{"SetCaption Label11 DOG is a valid word", "Hide CheckWd",
+                                        "SetEditText ", "ProcessEvents", "FocusWindow"}));
 }
 
 TEST(WaitMessage, IsAnInformationBox) {
     GameFixture f;
     ShowWaitMessage(f.game);
     ASSERT_EQ(f.display.infoBoxes.size(), 1u);
-    EXPECT_EQ(f.display.infoBoxes[0], "Please wait for square to stop roaming before clicking this.");
+    EXPECT_EQ(f.display.infoBoxes[0],
+              "Please wait for square to stop roaming before clicking this.");
 }
 
 } // namespace

@@ -27,8 +27,13 @@ TEST(ReadHelpText, SplitsLinesByTheTextFileRules) {
         {"CR before LF dropped", "one\r\ntwo\r\n", {"one", "two"}},
         {"lone CR dropped", "a\rb\nc\r", {"ab", "c"}},
         {"Ctrl-Z ends the file", "one\ntw\x1Ao\nthree\n", {"one", "tw"}},
-        {"Ctrl-Z first", "\x1A" "after\n", {}},
-        {"8-bit and NUL bytes kept", std::string("caf\xE9\n\0x\n", 8), {"caf\xE9", std::string("\0x", 2)}},
+        {"Ctrl-Z first",
+         "\x1A"
+         "after\n",
+         {}},
+        {"8-bit and NUL bytes kept",
+         std::string("caf\xE9\n\0x\n", 8),
+         {"caf\xE9", std::string("\0x", 2)}},
         {"tabs kept", "\tindented\n", {"\tindented"}},
     };
     for (const Case& c : cases) {
@@ -44,7 +49,8 @@ TEST(ReadHelpText, FiveMegabytesAreReadWhole) {
     test::TempDir dir;
     const std::string longLine(2'000'000, 'W');
     std::string bytes;
-    for (int i = 0; i < 60'000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 60'000; ++i)
+        bytes += "line " + std::to_string(i) + "\r\n";
     bytes += longLine + "\n";
     const std::string lastLine = std::string(5'000'000 - bytes.size() - 3, 'x') + "end";
     bytes += lastLine; // no line end

@@ -20,7 +20,8 @@ int FreeSquares(const GameState& s) {
 
 int RackLetters(const GameState& s) {
     int n = 0;
-    for (int p = kRedRackFirst; p <= kRackLast; ++p) n += s.PoolAt(p) != kBlank;
+    for (int p = kRedRackFirst; p <= kRackLast; ++p)
+        n += s.PoolAt(p) != kBlank;
     return n;
 }
 
@@ -42,8 +43,12 @@ struct PlayedGame : GameFixture {
         test::CopyGameData(dir.path());
         chance.FallBackTo(seed);
     }
-    void NewGame() { RunHandler(game, [&] { PlayAgain(game); }); }
-    void Click(int col, int row) { RunHandler(game, [&] { RedSelect(game, col, row); }); }
+    void NewGame() {
+        RunHandler(game, [&] { PlayAgain(game); });
+    }
+    void Click(int col, int row) {
+        RunHandler(game, [&] { RedSelect(game, col, row); });
+    }
     void ClickFirstLetter() {
         auto [col, row] = FirstRedLetter(s());
         ASSERT_GE(col, 0);
@@ -98,11 +103,14 @@ TEST_P(WholeGame, PlaysFromDealToTheRecordedResult) {
     ReadStatsFile(g.dir / "sta.dat", numbers);
     for (int p = 1; p <= kStatsCount; ++p) {
         const int value = numbers[static_cast<std::size_t>(p - 1)];
-        if (p == c.statsPlayedPosition) EXPECT_EQ(value, 1) << "games played";
-        else if (p == c.statsPlayedPosition - 1) EXPECT_EQ(value, g.s().RedScore) << "high score";
+        if (p == c.statsPlayedPosition)
+            EXPECT_EQ(value, 1) << "games played";
+        else if (p == c.statsPlayedPosition - 1)
+            EXPECT_EQ(value, g.s().RedScore) << "high score";
         else if (p == c.statsPlayedPosition + 1)
             EXPECT_EQ(value, g.s().RedScore > g.s().BlueScore ? 1 : 0) << "games won";
-        else EXPECT_EQ(value, 0) << "position " << p;
+        else
+            EXPECT_EQ(value, 0) << "position " << p;
     }
     const std::string message = g.display.Caption(Control::Label11);
     EXPECT_TRUE(message == "             Red Wins" || message == "             Blue Wins" ||
@@ -110,13 +118,11 @@ TEST_P(WholeGame, PlaysFromDealToTheRecordedResult) {
         << message;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevelAndBonusMode, WholeGame,
-                         ::testing::Values(WholeGameCase{kHard, true, 11},
-                                           WholeGameCase{kMedium, true, 14},
-                                           WholeGameCase{kEasy, true, 17},
-                                           WholeGameCase{kHard, false, 2},
-                                           WholeGameCase{kMedium, false, 5},
-                                           WholeGameCase{kEasy, false, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryLevelAndBonusMode, WholeGame,
+    ::testing::Values(WholeGameCase{kHard, true, 11}, WholeGameCase{kMedium, true, 14},
+                      WholeGameCase{kEasy, true, 17}, WholeGameCase{kHard, false, 2},
+                      WholeGameCase{kMedium, false, 5}, WholeGameCase{kEasy, false, 8}));
 
 TEST(TurnClicks, AClickWhileTheSquareRoamsBeepsShowsTheBoxAndPlaysNothing) {
     PlayedGame g(5);
@@ -169,7 +175,8 @@ TEST(TurnClicks, ClicksDuringBluesMoveChangeNeitherMove) {
     // Exactly one Red letter and one Blue letter left the racks.
     int redGone = 0, blueGone = 0;
     for (int p = kRedRackFirst; p <= kRackLast; ++p)
-        if (poolBefore[static_cast<std::size_t>(p - 1)] != g.s().PoolAt(p)) (p < kBlueRackFirst ? redGone : blueGone)++;
+        if (poolBefore[static_cast<std::size_t>(p - 1)] != g.s().PoolAt(p))
+            (p < kBlueRackFirst ? redGone : blueGone)++;
     EXPECT_EQ(redGone, 1);
     EXPECT_EQ(blueGone, 1);
     EXPECT_EQ(g.s().PoolAt(RedRackPosition(row, col)), kBlank);
@@ -180,7 +187,8 @@ TEST(TurnClicks, ClicksDuringBluesMoveChangeNeitherMove) {
     ASSERT_EQ(played.size(), 1u);
     const char blueLetter = played[0].back();
     int p = kBlueRackFirst;
-    while (poolBefore[static_cast<std::size_t>(p - 1)] == g.s().PoolAt(p)) ++p;
+    while (poolBefore[static_cast<std::size_t>(p - 1)] == g.s().PoolAt(p))
+        ++p;
     EXPECT_EQ(poolBefore[static_cast<std::size_t>(p - 1)], blueLetter);
 }
 
@@ -188,7 +196,8 @@ TEST(TurnClicks, BluesLetterLeavesOnlyItsFirstRackPosition) {
     PlayedGame g(8);
     g.NewGame();
     // Red holds one letter, Blue two Q at positions 80 and 95.
-    for (int p = kRedRackFirst; p <= kRackLast; ++p) g.s().SetPoolAt(p, kBlank);
+    for (int p = kRedRackFirst; p <= kRackLast; ++p)
+        g.s().SetPoolAt(p, kBlank);
     g.s().SetPoolAt(51, 'A');
     g.s().SetPoolAt(80, 'Q');
     g.s().SetPoolAt(95, 'Q');
@@ -206,7 +215,8 @@ TEST(TurnClicks, BluesLetterLeavesOnlyItsFirstRackPosition) {
 TEST(TurnClicks, AfterTheGameEveryRackCellIsBlankAndAClickStartsNothing) {
     PlayedGame g(9);
     g.NewGame();
-    while (g.s().RedMayPlay) g.ClickFirstLetter();
+    while (g.s().RedMayPlay)
+        g.ClickFirstLetter();
     const std::string file = g.Stats();
     g.display.ClearLog();
     g.Click(2, 2);
@@ -229,12 +239,14 @@ TEST(GameEnd, WinnerMessagesAndCries) {
         PlayedGame g(10);
         g.NewGame();
         // One letter each is left: Red's move, Blue's reply, then the end.
-        for (int p = kRedRackFirst; p <= kRackLast; ++p) g.s().SetPoolAt(p, kBlank);
+        for (int p = kRedRackFirst; p <= kRackLast; ++p)
+            g.s().SetPoolAt(p, kBlank);
         g.s().SetPoolAt(51, 'Q');
         g.s().SetPoolAt(76, 'Q');
         g.s().BonusActive = false;
         // Keep both scores: a board with no open lines to score on.
-        for (auto& cell : g.s().Board) cell = 'X';
+        for (auto& cell : g.s().Board)
+            cell = 'X';
         g.s().Board[0] = kBlank;
         g.s().Board[99] = kBlank;
         g.s().TargetSquare = 0;
@@ -259,6 +271,13 @@ struct PlayAgainCase {
     std::function<bool(const GameState&, const test::RecordingDisplay&)> here;
 };
 
+void PrintTo(const PlayAgainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+void PrintTo(const WholeGameCase& c, std::ostream* os) {
+    *os << "level " << c.level << (c.bonus ? " with" : " without") << " bonus squares";
+}
+
 class PlayAgainAnyMoment : public ::testing::TestWithParam<PlayAgainCase> {};
 
 TEST_P(PlayAgainAnyMoment, LeavesACleanNewGameAndRecordsNothing) {
@@ -266,7 +285,8 @@ TEST_P(PlayAgainAnyMoment, LeavesACleanNewGameAndRecordsNothing) {
     PlayedGame g(77);
     g.NewGame();
     // Play a few exchanges first so that the old game has letters on the board.
-    for (int i = 0; i < 3; ++i) g.ClickFirstLetter();
+    for (int i = 0; i < 3; ++i)
+        g.ClickFirstLetter();
     const std::string statsBefore = g.Stats();
     const int seedsBefore = g.chance.seeds;
     bool chosen = false;
@@ -276,8 +296,10 @@ TEST_P(PlayAgainAnyMoment, LeavesACleanNewGameAndRecordsNothing) {
             PlayAgClick(g.game);
         }
     };
-    if (c.duringSetUp) g.NewGame();
-    else g.ClickFirstLetter();
+    if (c.duringSetUp)
+        g.NewGame();
+    else
+        g.ClickFirstLetter();
     g.display.onEventPass = nullptr;
     ASSERT_TRUE(chosen) << c.name;
     const GameState& s = g.s();
@@ -306,34 +328,40 @@ const auto lastCaptionStarts = [](const test::RecordingDisplay& d, const std::st
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfEventPass, PlayAgainAnyMoment,
-    ::testing::Values(
-        PlayAgainCase{"NewGameDeal", true,
-                      [](const GameState& s, const test::RecordingDisplay&) {
-                          return !s.RedMayPlay && !s.Roaming;
-                      }},
-        PlayAgainCase{"NewGameRoaming", true,
-                      [](const GameState& s, const test::RecordingDisplay&) { return s.Roaming; }},
-        PlayAgainCase{"RedAnnouncement", false,
-                      [](const GameState& s, const test::RecordingDisplay&) { return s.RedScoring; }},
-        PlayAgainCase{"BlueRoaming", false,
-                      [](const GameState& s, const test::RecordingDisplay&) {
-                          return s.BlueRoaming && s.Roaming;
-                      }},
-        PlayAgainCase{"ComputerTrials", false,
-                      [](const GameState& s, const test::RecordingDisplay& d) {
-                          return !s.Roaming && !s.RedScoring && !s.BlueScoring && !s.RedMayPlay &&
-                                 lastCaptionStarts(d, "        Blue turn");
-                      }},
-        PlayAgainCase{"BlueAnnouncementOrHold", false,
-                      [](const GameState& s, const test::RecordingDisplay&) { return s.BlueScoring; }},
-        PlayAgainCase{"BlueLetterHold", false,
-                      [](const GameState&, const test::RecordingDisplay& d) {
-                          return lastCaptionStarts(d, "     Blue played ");
-                      }},
-        PlayAgainCase{"RedsNextRoaming", false,
-                      [](const GameState& s, const test::RecordingDisplay&) {
-                          return s.Roaming && s.RedMayPlay;
-                      }}),
+    ::testing::Values(PlayAgainCase{"NewGameDeal", true,
+                                    [](const GameState& s, const test::RecordingDisplay&) {
+                                        return !s.RedMayPlay && !s.Roaming;
+                                    }},
+                      PlayAgainCase{"NewGameRoaming", true,
+                                    [](const GameState& s, const test::RecordingDisplay&) {
+                                        return s.Roaming;
+                                    }},
+                      PlayAgainCase{"RedAnnouncement", false,
+                                    [](const GameState& s, const test::RecordingDisplay&) {
+                                        return s.RedScoring;
+                                    }},
+                      PlayAgainCase{"BlueRoaming", false,
+                                    [](const GameState& s, const test::RecordingDisplay&) {
+                                        return s.BlueRoaming && s.Roaming;
+                                    }},
+                      PlayAgainCase{"ComputerTrials", false,
+                                    [](const GameState& s, const test::RecordingDisplay& d) {
+                                        return !s.Roaming && !s.RedScoring && !s.BlueScoring &&
+                                               !s.RedMayPlay &&
+                                               lastCaptionStarts(d, "        Blue turn");
+                                    }},
+                      PlayAgainCase{"BlueAnnouncementOrHold", false,
+                                    [](const GameState& s, const test::RecordingDisplay&) {
+                                        return s.BlueScoring;
+                                    }},
+                      PlayAgainCase{"BlueLetterHold", false,
+                                    [](const GameState&, const test::RecordingDisplay& d) {
+                                        return lastCaptionStarts(d, "     Blue played ");
+                                    }},
+                      PlayAgainCase{"RedsNextRoaming", false,
+                                    [](const GameState& s, const test::RecordingDisplay&) {
+                                        return s.Roaming && s.RedMayPlay;
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Many seeded games with random clicks, keys and new games injected at random event passes:
@@ -345,12 +373,25 @@ TEST(TurnSoak, ThousandGamesWithRandomInterruptions) {
     int finished = 0;
     g.display.onEventPass = [&](int) {
         switch (chance(400)) {
-        case 0: PlayAgClick(g.game); break;
-        case 1: case 2: case 3: RedSelect(g.game, chance(5), chance(5)); break;
-        case 4: Stayput(g.game); break;
-        case 5: BlueGridClick(g.game); break;
-        case 6: DoNothing(g.game); break;
-        default: break;
+        case 0:
+            PlayAgClick(g.game);
+            break;
+        case 1:
+        case 2:
+        case 3:
+            RedSelect(g.game, chance(5), chance(5));
+            break;
+        case 4:
+            Stayput(g.game);
+            break;
+        case 5:
+            BlueGridClick(g.game);
+            break;
+        case 6:
+            DoNothing(g.game);
+            break;
+        default:
+            break;
         }
     };
     for (int game = 0; game < 1000; ++game) {
@@ -359,9 +400,15 @@ TEST(TurnSoak, ThousandGamesWithRandomInterruptions) {
         if (chance(4) == 0) RunHandler(g.game, [&] { NomagicClick(g.game); });
         for (int step = 0; step < 200 && g.s().RedMayPlay; ++step) {
             switch (chance(20)) {
-            case 0: RunHandler(g.game, [&] { ClearRedSelect(g.game); }); break;
-            case 1: RunHandler(g.game, [&] { Stayput(g.game); }); break;
-            default: g.Click(chance(5), chance(5)); break;
+            case 0:
+                RunHandler(g.game, [&] { ClearRedSelect(g.game); });
+                break;
+            case 1:
+                RunHandler(g.game, [&] { Stayput(g.game); });
+                break;
+            default:
+                g.Click(chance(5), chance(5));
+                break;
             }
             const GameState& s = g.s();
             ASSERT_FALSE(s.Roaming);

@@ -95,9 +95,11 @@ check "nothing created through a broken sta.dat link" [ ! -e "$tmp/nowhere" ]
 
 # XDG_DATA_HOME, when absolute, chooses the base folder; a relative one is ignored.
 xdg="$tmp/xdg data"
+chmod 444 "$data/sta.dat"
 check "start with XDG_DATA_HOME" run XDG_DATA_HOME="$xdg" "$launcher"
 check "game started under XDG_DATA_HOME" started_in "$xdg/zuk"
 check "sta.dat created under XDG_DATA_HOME" same "$data/sta.dat" "$xdg/zuk/sta.dat"
+check "sta.dat writable though installed read-only" [ "$(stat -c %a "$xdg/zuk/sta.dat")" = 644 ]
 (cd "$tmp" && run XDG_DATA_HOME="relative" "$launcher")
 check "relative XDG_DATA_HOME ignored" started_in "$folder"
 check "nothing made under a relative XDG_DATA_HOME" [ ! -e "$tmp/relative" ]

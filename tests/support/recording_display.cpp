@@ -4,27 +4,42 @@ namespace zuk::test {
 
 const char* NameOf(Control c) {
     switch (c) {
-    case Control::SG: return "SG";
-    case Control::Turn1: return "Turn1";
-    case Control::Turn2: return "Turn2";
-    case Control::BluScoLbl: return "BluScoLbl";
-    case Control::RedScoLbl: return "RedScoLbl";
-    case Control::Label11: return "Label11";
-    case Control::ZukLbl: return "ZukLbl";
-    case Control::CheckWd: return "CheckWd";
-    case Control::RedGrid: return "RedGrid";
-    case Control::BlueGrid: return "BlueGrid";
+    case Control::SG:
+        return "SG";
+    case Control::Turn1:
+        return "Turn1";
+    case Control::Turn2:
+        return "Turn2";
+    case Control::BluScoLbl:
+        return "BluScoLbl";
+    case Control::RedScoLbl:
+        return "RedScoLbl";
+    case Control::Label11:
+        return "Label11";
+    case Control::ZukLbl:
+        return "ZukLbl";
+    case Control::CheckWd:
+        return "CheckWd";
+    case Control::RedGrid:
+        return "RedGrid";
+    case Control::BlueGrid:
+        return "BlueGrid";
     }
     return "?";
 }
 
 const char* NameOf(MenuItem m) {
     switch (m) {
-    case MenuItem::DiffLev: return "DiffLev";
-    case MenuItem::Nomagic: return "Nomagic";
-    case MenuItem::Instructions1: return "Instructions1";
-    case MenuItem::About1: return "About1";
-    case MenuItem::Stats: return "Stats";
+    case MenuItem::DiffLev:
+        return "DiffLev";
+    case MenuItem::Nomagic:
+        return "Nomagic";
+    case MenuItem::Instructions1:
+        return "Instructions1";
+    case MenuItem::About1:
+        return "About1";
+    case MenuItem::Stats:
+        return "Stats";
     }
     return "?";
 }
@@ -42,7 +57,8 @@ RecordingDisplay::RecordingDisplay() {
     captions[Control::RedScoLbl] = "0";
     captions[Control::BluScoLbl] = "0";
     fontColour[Control::ZukLbl] = kBlue;
-    for (MenuItem m : {MenuItem::DiffLev, MenuItem::Nomagic}) enabled[m] = true;
+    for (MenuItem m : {MenuItem::DiffLev, MenuItem::Nomagic})
+        enabled[m] = true;
     for (MenuItem m : {MenuItem::Instructions1, MenuItem::About1, MenuItem::Stats})
         enabled[m] = false;
     left[Control::Label11] = 122;
@@ -65,9 +81,12 @@ int RecordingDisplay::Find(const std::string& line, int from) const {
 void RecordingDisplay::SetCell(Control grid, int col, int row, std::string_view text) {
     Record(std::string("SetCell ") + NameOf(grid) + " " + std::to_string(col) + " " +
            std::to_string(row) + " " + std::string(text));
-    if (grid == Control::SG) sg[col][row] = text;
-    else if (grid == Control::RedGrid) red[col][row] = text;
-    else if (grid == Control::BlueGrid) blue[col][row] = text;
+    if (grid == Control::SG)
+        sg[col][row] = text;
+    else if (grid == Control::RedGrid)
+        red[col][row] = text;
+    else if (grid == Control::BlueGrid)
+        blue[col][row] = text;
 }
 
 void RecordingDisplay::HighlightCell(Control grid, int col, int row) {
@@ -87,7 +106,9 @@ void RecordingDisplay::SetCurrentCell(Control grid, int col, int row) {
     if (grid == Control::SG) highlightCol = col, highlightRow = row;
 }
 
-Size RecordingDisplay::GridSize(Control) const { return sgSize; }
+Size RecordingDisplay::GridSize(Control) const {
+    return sgSize;
+}
 
 void RecordingDisplay::SetDefaultCellSize(Control grid, int w, int h) {
     Record(std::string("SetDefaultCellSize ") + NameOf(grid) + " " + std::to_string(w) + " " +
@@ -145,16 +166,24 @@ bool RecordingDisplay::IsEnabled(MenuItem item) const {
     return it != enabled.end() && it->second;
 }
 
-std::string RecordingDisplay::EditText() const { return editText; }
+std::string RecordingDisplay::EditText() const {
+    return editText;
+}
 
 void RecordingDisplay::SetEditText(std::string_view text) {
     Record("SetEditText " + std::string(text));
     editText = text;
 }
 
-void RecordingDisplay::FocusEdit() { Record("FocusEdit"); }
-void RecordingDisplay::ShowWindow() { Record("ShowWindow"); }
-void RecordingDisplay::FocusWindow() { Record("FocusWindow"); }
+void RecordingDisplay::FocusEdit() {
+    Record("FocusEdit");
+}
+void RecordingDisplay::ShowWindow() {
+    Record("ShowWindow");
+}
+void RecordingDisplay::FocusWindow() {
+    Record("FocusWindow");
+}
 
 void RecordingDisplay::ProcessEvents() {
     const int pass = ++eventPasses;

@@ -40,8 +40,8 @@ class ScriptedChance : public Chance {
                                        std::to_string(n));
             return v;
         }
-        if (!useFallback) throw std::logic_error("scripted draws ran out (draw below " +
-                                                 std::to_string(n) + ")");
+        if (!useFallback)
+            throw std::logic_error("scripted draws ran out (draw below " + std::to_string(n) + ")");
         return std::uniform_int_distribution<int>(0, n - 1)(fallback);
     }
     void SeedFromClock() override { ++seeds; }

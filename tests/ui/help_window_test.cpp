@@ -78,13 +78,41 @@ class HelpWindowTest : public QObject {
 
     void EachFileLineIsOneLineOnScreen() {
         HelpFixture f;
-        const std::string longLine(5000, 'w');
+        std::string longLine;
+        for (int i = 0; i < 1000; ++i)
+            longLine += "wraps on screen ";
         f.WriteHelp("\n\nmiddle\n" + longLine + "\nend\x1Aignored\n");
         f.form.show();
         QCOMPARE(f.form.Memo1->document()->blockCount(), 5);
         QCOMPARE(f.Shown(), "\n\nmiddle\n" + QString::fromStdString(longLine) + "\nend");
         // Starts at the top, not scrolled to the last line appended.
         QCOMPARE(f.form.Memo1->textCursor().position(), 0);
+    }
+
+    // A line with no place to wrap is shown whole; the window only gains invisible break chances
+    // (with none, the text box takes hours to wrap a line of a megabyte).
+    void EndlessWordsAreShownWhole() {
+        std::string emoji;
+        for (int i = 0; i < 3000; ++i)
+            emoji += "\xF0\x9F\x98\x80";
+        const std::vector<std::string> cases = {std::string(1'000'000, 'w'), "a" + emoji};
+        for (const std::string& line : cases) {
+            HelpFixture f;
+            f.WriteHelp(line + "\nnext\n");
+            f.form.show();
+            QCOMPARE(f.form.Memo1->document()->blockCount(), 2);
+            const QString shown = f.Shown();
+            QString plain = shown;
+            plain.remove(QChar(0x200B));
+            QCOMPARE(plain, QString::fromUtf8(line.data(), qsizetype(line.size())) + "\nnext");
+            qsizetype run = 0;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                run = shown[i] == QChar(0x200B) ? 0 : run + 1;
+                QVERIFY2(run <= 1001, "a long run without a break chance");
+                // A break chance never splits a surrogate pair.
+                if (shown[i] == QChar(0x200B)) QVERIFY(!shown[i - 1].isHighSurrogate());
+            }
+        }
     }
 
     void DecodesUtf8FilesAsUtf8AndOthersAsLatin1() {
@@ -101,7 +129,10 @@ class HelpWindowTest : public QObject {
             {"mixed", "caf\xC3\xA9\nna\xEFve\n", QString::fromUtf8("cafÃ©\nnaïve")},
             {"UTF-8 cut at the line end", "caf\xC3\n", QString::fromUtf8("cafÃ")},
             {"overlong UTF-8", "\xC0\xAF\n", QString::fromUtf8("À¯")},
-            {"paragraph separator", "a\xE2\x80\xA9" "b\n", "a b"},
+            {"paragraph separator",
+             "a\xE2\x80\xA9"
+             "b\n",
+             "a b"},
         };
         for (const Case& c : cases) {
             HelpFixture f;
@@ -161,8 +192,9 @@ class HelpWindowTest : public QObject {
         HelpFixture f;
         f.form.show();
         const QRect client = f.form.rect();
-        for (QWidget* w : {static_cast<QWidget*>(f.form.Memo1), static_cast<QWidget*>(f.form.Label1),
-                           static_cast<QWidget*>(f.form.Button1)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(f.form.Memo1), static_cast<QWidget*>(f.form.Label1),
+              static_cast<QWidget*>(f.form.Button1)}) {
             QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
             QVERIFY2(w->width() >= w->sizeHint().width() || w == f.form.Memo1,
                      qPrintable(w->objectName()));

@@ -26,12 +26,12 @@ class MainWindowTest : public QObject {
     ClockChance chance;
     std::unique_ptr<test::TempDir> dir;
 
-    std::unique_ptr<Form1> Fresh() { return std::make_unique<Form1>(*state, chance, dir->path(), false); }
+    std::unique_ptr<Form1> Fresh() {
+        return std::make_unique<Form1>(*state, chance, dir->path(), false);
+    }
 
     // A working folder holding the game's own data files.
-    void SeedData() {
-        test::CopyGameData(dir->path());
-    }
+    void SeedData() { test::CopyGameData(dir->path()); }
 
   private slots:
     void init() {
@@ -67,7 +67,8 @@ class MainWindowTest : public QObject {
         QTest::addColumn<int>("pixelSize");
         QTest::newRow("BluScoLbl") << "BluScoLbl" << QPoint(225, 432) << "0" << true << 16;
         QTest::newRow("RedScoLbl") << "RedScoLbl" << QPoint(185, 432) << "0" << true << 16;
-        QTest::newRow("Label11") << "Label11" << QPoint(122, 552) << "Your turn - click a letter" << false << 16;
+        QTest::newRow("Label11") << "Label11" << QPoint(122, 552) << "Your turn - click a letter"
+                                 << false << 16;
         QTest::newRow("ZukLbl") << "ZukLbl" << QPoint(133, 464) << "ZUK !!" << false << 58;
     }
     void labelsStartWhereDesigned() {
@@ -141,7 +142,8 @@ class MainWindowTest : public QObject {
         InstallFontSubstitutes();
         auto form = Fresh();
         const MainControls& c = form->controls();
-        QVERIFY2(QFontInfo(c.SG->font()).fixedPitch(), qPrintable(QFontInfo(c.SG->font()).family()));
+        QVERIFY2(QFontInfo(c.SG->font()).fixedPitch(),
+                 qPrintable(QFontInfo(c.SG->font()).family()));
         QVERIFY(QFontInfo(c.RedGrid->font()).fixedPitch());
         QVERIFY2(QFontInfo(c.ZukLbl->font()).family().contains("Comic"),
                  qPrintable(QFontInfo(c.ZukLbl->font()).family()));

@@ -1,0 +1,174 @@
+// Scoring through the word index against the plain scan of the word table, on a full table of
+// 50000 lines and a half-filled board: one trial letter, a whole choice of Blue's letter (25
+// trials), and the load of the five lists.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/null_display.h"
+#include "game/candidates.h"
+#include "game/deal.h"
+#include "game/game.h"
+#include "game/scoring.h"
+#include "game/word_list.h"
+
+namespace zuk::bench {
+namespace {
+
+// Lines per file for lengths 3 to 7: the shares of the shipped lists, scaled to the table's size.
+constexpr std::array<int, 5> kLinesPerLength{1200, 4800, 9300, 14700, 20000};
+constexpr int kCentre = 44;
+constexpr int kRackLetters = 25;
+
+using ScoreFn = void (*)(Game&, char);
+using LoadFn = void (*)(Game&);
+
+// One game with the word files in a folder of its own, a half-filled board and a rack, built once.
+class Setting {
+  public:
+    static Setting& Get() {
+        static Setting setting;
+        return setting;
+    }
+    ~Setting() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    Game& game() { return game_; }
+    GameState& state() { return *state_; }
+    const std::string& rack() const { return rack_; }
+
+  private:
+    Setting() : dir_(MakeDir()), game_{*state_, display_, chance_, dir_} {
+        std::mt19937_64 engine(20240611);
+        auto letter = [&] {
+            return LetterForDraw(std::uniform_int_distribution<int>(0, 999)(engine));
+        };
+        for (int length = 3; length <= 7; ++length) {
+            std::vector<std::string> words(
+                static_cast<std::size_t>(kLinesPerLength[static_cast<std::size_t>(length - 3)]));
+            for (auto& w : words)
+                for (int i = 0; i < length; ++i)
+                    w.push_back(letter());
+            std::sort(words.begin(), words.end());
+            std::ofstream out(dir_ / WordListFileName(length), std::ios::binary);
+            for (const auto& w : words)
+                out << w << '\n';
+        }
+        LoadWordLists(game_);
+
+        // 50 letters on squares other than the centre, which stays free for the trials.
+        std::vector<int> squares(kBoardCells);
+        std::iota(squares.begin(), squares.end(), 0);
+        squares.erase(squares.begin() + kCentre);
+        std::shuffle(squares.begin(), squares.end(), engine);
+        state_->Board.fill(kBlank);
+        for (int i = 0; i < kBoardLetters; ++i)
+            state_->Board[static_cast<std::size_t>(squares[static_cast<std::size_t>(i)])] =
+                letter();
+        state_->TargetSquare = kCentre;
+        for (int i = 0; i < kRackLetters; ++i)
+            rack_.push_back(letter());
+    }
+
+    static std::filesystem::path MakeDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zuk-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        return pattern;
+    }
+
+    std::unique_ptr<GameState> state_ = std::make_unique<GameState>();
+    std::filesystem::path dir_;
+    NullDisplay display_;
+    ClockChance chance_;
+    Game game_;
+    std::string rack_;
+};
+
+// A trial as Blue's choice makes it: the letter on the square, the candidates, a silent score.
+int Trial(Game& game, char letter, ScoreFn score) {
+    GameState& s = game.state;
+    s.Board[kCentre] = letter;
+    FindCandidates(s);
+    s.MoveScore = 0;
+    score(game, letter);
+    s.Board[kCentre] = kBlank;
+    return s.MoveScore;
+}
+
+// The two ways must agree before either is timed.
+bool SameScores(Setting& setting) {
+    for (char letter : setting.rack())
+        if (Trial(setting.game(), letter, ScoreMove) !=
+            Trial(setting.game(), letter, ScoreMoveByScan))
+            return false;
+    return true;
+}
+
+void OneTrial(benchmark::State& st, ScoreFn score) {
+    Setting& setting = Setting::Get();
+    if (!SameScores(setting)) st.SkipWithError("index and scan disagree");
+    for (auto _ : st)
+        benchmark::DoNotOptimize(Trial(setting.game(), 'E', score));
+
+    // What a trial looks up: candidates free of blanks, and the matches among them.
+    GameState& s = setting.state();
+    s.Board[kCentre] = 'E';
+    FindCandidates(s);
+    int lookedUp = 0, matches = 0;
+    for (int i = 1; i <= s.CandidateCount; ++i) {
+        const std::string_view c = s.CandidateList[static_cast<std::size_t>(i)].View();
+        if (c.find(kBlank) != std::string_view::npos) continue;
+        ++lookedUp;
+        matches += CountWord(s, c);
+    }
+    s.Board[kCentre] = kBlank;
+    st.counters["candidates"] = s.CandidateCount;
+    st.counters["looked_up"] = lookedUp;
+    st.counters["matches"] = matches;
+}
+
+void BlueChoice(benchmark::State& st, ScoreFn score) {
+    Setting& setting = Setting::Get();
+    if (!SameScores(setting)) st.SkipWithError("index and scan disagree");
+    for (auto _ : st) {
+        int best = 0;
+        for (char letter : setting.rack())
+            best = std::max(best, Trial(setting.game(), letter, score));
+        benchmark::DoNotOptimize(best);
+    }
+}
+
+void Load(benchmark::State& st, LoadFn load) {
+    Setting& setting = Setting::Get();
+    for (auto _ : st) {
+        load(setting.game());
+        benchmark::DoNotOptimize(setting.state().WordCount);
+    }
+    if (setting.state().WordCount != kWordTableSize) st.SkipWithError("the table is not full");
+    LoadWordLists(setting.game()); // leave the index built for whatever runs next
+}
+
+BENCHMARK_CAPTURE(OneTrial, index, ScoreMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OneTrial, scan, ScoreMoveByScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BlueChoice, index, ScoreMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BlueChoice, scan, ScoreMoveByScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Load, index, LoadWordLists)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, table_only, LoadWordTableOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zuk::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Start-up cost of the game against a minimal Qt Widgets window, both under the same virtual X
+# server in the same run, alternating: the time from the program's start to its first window
+# being mapped (watched on the X server, nothing added to the game), and the peak memory
+# (maximum resident set size, by GNU time) over the start and a settle time after it, which
+# covers the game's word-list load and first roaming square.
+#
+#   scripts/bench-startup.sh [runs] [build folder] [settle seconds]
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+RUNS="${1:-10}"
+BUILD="$(realpath "${2:-$ROOT/build}")"
+SETTLE="${3:-4}"
+
+for tool in Xvfb xev /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb x11-utils time)"; exit 1; }
+done
+cmake --build "$BUILD" --target zuk zuk_minimal_window >/dev/null
+game="$BUILD/zuk"
+minimal="$BUILD/bench/startup/zuk_minimal_window"
+if [ ! -x "$game" ] || [ ! -x "$minimal" ]; then echo "programs not found in $BUILD"; exit 1; fi
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/displayfd" 2>/dev/null &
+pids+=($!)
+read -r -t 30 number <"$work/displayfd"
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+
+# Every window mapped on the screen, stamped as its event arrives.
+: >"$work/maps"
+(xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
+    [[ "$line" == MapNotify* ]] && echo "$EPOCHREALTIME" >>"$work/maps"
+done) &
+pids+=($!)
+sleep 0.5
+
+mkdir "$work/play"
+cp "$ROOT"/data/L[3-7].wri "$ROOT"/data/ZukHelp "$work/play"/
+
+# run PROGRAM: prints "milliseconds-to-first-window peak-kilobytes".
+run() {
+    local before start now timer child
+    printf '0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/' >"$work/play/sta.dat"
+    before="$(wc -l <"$work/maps")"
+    start="$EPOCHREALTIME"
+    (cd "$work/play" && exec /usr/bin/time -f %M -o "$work/peak" "$1" >/dev/null 2>&1) &
+    timer=$!
+    until [ "$(wc -l <"$work/maps")" -gt "$before" ]; do
+        sleep 0.005
+        [ "${EPOCHREALTIME%.*}" -lt "$((${start%.*} + 60))" ] || { echo "no window from $1" >&2; exit 1; }
+    done
+    now="$(sed -n "$((before + 1))p" "$work/maps")"
+    sleep "$SETTLE"
+    child="$(pgrep -P "$timer")"
+    kill "$child"
+    wait "$timer" || true
+    awk -v a="$start" -v b="$now" -v kb="$(tail -1 "$work/peak")" \
+        'BEGIN { printf "%.1f %d\n", (b - a) * 1000, kb }'
+}
+
+run "$game" >/dev/null # warm the caches (fonts, libraries) for both
+run "$minimal" >/dev/null
+: >"$work/game.txt"
+: >"$work/minimal.txt"
+for i in $(seq 1 "$RUNS"); do
+    run "$game" >>"$work/game.txt"
+    run "$minimal" >>"$work/minimal.txt"
+    echo "run $i: game $(tail -1 "$work/game.txt"), minimal $(tail -1 "$work/minimal.txt")" >&2
+done
+
+# stats FILE COLUMN: median min max
+stats() {
+    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
+        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
+}
+read -r gt_med gt_min gt_max < <(stats "$work/game.txt" 1)
+read -r mt_med mt_min mt_max < <(stats "$work/minimal.txt" 1)
+read -r gm_med gm_min gm_max < <(stats "$work/game.txt" 2)
+read -r mm_med mm_min mm_max < <(stats "$work/minimal.txt" 2)
+
+echo
+echo "$RUNS runs each, alternating; peak memory over the start and ${SETTLE} s after the first window"
+printf '%-28s %10s %10s %10s\n' "" median min max
+printf '%-28s %10.1f %10.1f %10.1f\n' "game start-up (ms)" "$gt_med" "$gt_min" "$gt_max"
+printf '%-28s %10.1f %10.1f %10.1f\n' "minimal start-up (ms)" "$mt_med" "$mt_min" "$mt_max"
+printf '%-28s %10.0f %10.0f %10.0f\n' "game peak memory (KiB)" "$gm_med" "$gm_min" "$gm_max"
+printf '%-28s %10.0f %10.0f %10.0f\n' "minimal peak memory (KiB)" "$mm_med" "$mm_min" "$mm_max"
+awk -v t="$gt_med" -v tm="$mt_med" -v m="$gm_med" -v mm="$mm_med" 'BEGIN {
+    printf "ratio game/minimal (medians): start-up %.2fx, peak memory %.2fx (goal: 1.30x or less)\n",
+        t / tm, m / mm }'

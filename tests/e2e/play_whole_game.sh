@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Plays one whole game through the real window: starts the program under its own virtual X
+# server in a scratch folder seeded with the shipped data and an all-zero sta.dat, clicks Red's
+# rack cell by cell whenever Red may move, and checks at the end that sta.dat counts exactly one
+# game on Hard with bonus squares, agreeing with the result on the screen, and that no error box
+# ever appeared.
+#
+#   play_whole_game.sh PROGRAM DATA_FOLDER
+#
+# ZUK_E2E_SCREENSHOT=file.png keeps a screenshot of the final screen; a failure always keeps one.
+set -euo pipefail
+
+program="$(realpath "$1")"
+data="$(realpath "$2")"
+shot="${ZUK_E2E_SCREENSHOT:-}"
+deadline=$((SECONDS + 840)) # the whole game takes 3 to 7 minutes; ctest allows 900 s
+
+for tool in Xvfb xdotool xwininfo import; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+work="$(mktemp -d)"
+game=""
+xvfb=""
+cleanup() {
+    local pid
+    for pid in $game $xvfb; do
+        if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    local keep
+    keep="$(mktemp --suffix=.png "${TMPDIR:-/tmp}/zuk-e2e-fail-XXXXXX")"
+    timeout 10 import -window root "$keep" 2>/dev/null || true
+    echo "FAIL: $*"
+    echo "screen kept in $keep"
+    exit 1
+}
+
+check_time() {
+    [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end in time ($1)"
+}
+
+# Its own display: Xvfb picks a free number and writes it to the file.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
+xvfb=$!
+read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$number"
+
+cp "$data"/L[3-7].wri "$data"/ZukHelp "$work"/
+printf '0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/' >"$work/sta.dat"
+(cd "$work" && QT_QPA_PLATFORM=xcb exec "$program" >"$work/game.log" 2>&1) &
+game=$!
+
+window="$(timeout 60 xdotool search --sync --onlyvisible --name '^  ZUK !!$' | head -1)" \
+    || fail "the game window did not appear"
+started=$SECONDS
+
+# The client area lies below the menu bar: the window is the 435 by 576 client plus the bar.
+geometry="$(xwininfo -id "$window")"
+value() { sed -n "s/^ *$1: *\\([0-9-]*\\).*/\\1/p" <<<"$geometry"; }
+width="$(value Width)"
+height="$(value Height)"
+[ "$width" -eq 435 ] || fail "window is $width pixels wide, not 435"
+menu=$((height - 576))
+left="$(value 'Absolute upper-left X')"
+top="$(($(value 'Absolute upper-left Y') + menu))"
+
+# Grabs of the game window alone (twice as fast as of the screen), at client coordinates.
+grab() { # width height x y format
+    timeout 10 import -window "$window" -crop "$1x$2+$3+$((menu + $4))" -depth 8 "$5:-"
+}
+# Colour of one pixel of the client area, as #RRGGBB.
+pixel() { grab 1 1 "$1" "$2" txt | grep -o '#[0-9A-F]\{6\}' | head -1; }
+# How many pixels of a client rectangle have exactly the given colour.
+count_colour() { grab "$3" "$4" "$1" "$2" txt | grep -c "$5" || true; }
+board_hash() { grab 413 413 10 8 rgb | md5sum; }
+
+# Red's turn marker at 136, 425 (31 by 38) shows dark red exactly while Red may move; every
+# exchange hides it until the roaming square has settled for Red's next move.
+red_marker_shown() { [ "$(pixel 151 444)" = "#AD0300" ]; }
+
+# Any other visible window with a name is an error box.
+no_error_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        [ "$id" = "$window" ] && continue
+        fail "an extra window appeared: '$(xdotool getwindowname "$id")'"
+    done
+    kill -0 "$game" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"
+}
+
+# Before the first move no exchange marks the end of the roaming: wait until the board has
+# changed (the square roams) and then stayed the same for 1.5 s (it moves every 250 ms).
+wait_first_roaming() {
+    local before now changes=0 still=$SECONDS
+    before="$(board_hash)"
+    while :; do
+        check_time "first roaming"
+        no_error_box
+        sleep 0.25
+        now="$(board_hash)"
+        if [ "$now" != "$before" ]; then
+            changes=$((changes + 1))
+            before="$now"
+            still=$SECONDS
+        elif [ $((SECONDS - still)) -ge 2 ] && { [ "$changes" -gt 0 ] || [ $((SECONDS - started)) -ge 10 ]; }; then
+            return
+        fi
+    done
+}
+
+wait_marker() { # shown|hidden, what
+    while :; do
+        check_time "$2"
+        no_error_box
+        local now=hidden
+        red_marker_shown && now=shown
+        [ "$now" = "$1" ] && return
+        sleep 0.2
+    done
+}
+
+stats() { cat "$work/sta.dat" 2>/dev/null || true; }
+
+wait_first_roaming
+echo "window $window at $left,$top; first roaming done after $((SECONDS - started)) s"
+
+for cell in $(seq 0 24); do
+    col=$((cell % 5))
+    row=$((cell / 5))
+    # RedGrid at 8, 424 with a 1-pixel frame; cells 23 pixels plus a 1-pixel grid line.
+    x=$((left + 8 + 1 + col * 24 + 11))
+    y=$((top + 424 + 1 + row * 24 + 11))
+    no_error_box
+    timeout 10 xdotool mousemove --sync "$x" "$y" click 1
+    if [ "$cell" -lt 24 ]; then
+        wait_marker hidden "exchange $((cell + 1)) to start"
+        wait_marker shown "exchange $((cell + 1)) to end"
+    fi
+    echo "exchange $((cell + 1)) done at $((SECONDS - started)) s"
+done
+
+# The last exchange ends the game and rewrites sta.dat.
+until [ "$(stats)" != "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/" ]; do
+    check_time "sta.dat to be rewritten"
+    no_error_box
+    sleep 0.2
+done
+sleep 1 # let the last paint settle before reading the screen
+no_error_box
+[ -n "$shot" ] && timeout 10 import -window root "$shot"
+
+content="$(stats)"
+echo "sta.dat: $content ($(wc -c <"$work/sta.dat") bytes)"
+[[ "$content" =~ ^([0-9]+/){18}$ ]] || fail "sta.dat is not eighteen numbers each followed by /"
+[ "$(tr -cd / <"$work/sta.dat" | wc -c)" -eq 18 ] || fail "sta.dat does not hold 18 '/'"
+[ "$(tr -cd '\n\r' <"$work/sta.dat" | wc -c)" -eq 0 ] || fail "sta.dat holds a line end"
+IFS=/ read -r -a n <<<"$content"
+for i in 0 1 2 3 4 5 6 7 8 12 13 14 15 16 17; do
+    [ "${n[$i]}" -eq 0 ] || fail "position $((i + 1)) of sta.dat changed: $content"
+done
+[ "${n[10]}" -eq 1 ] || fail "sta.dat does not count one game on Hard with bonus squares"
+
+# The result on the screen must agree with the games-won counter: a tie leaves Blue's marker
+# (264, 425) shown; a win hides both markers and raises the winner's cry at 133, 464.
+if [ "$(pixel 280 444)" = "#0000FF" ]; then
+    result="TIE"
+    won=0
+elif [ "$(count_colour 133 464 166 80 '#AD0300')" -gt 50 ]; then
+    result="Red Wins"
+    won=1
+elif [ "$(count_colour 133 464 166 80 '#0000FF')" -gt 50 ]; then
+    result="Blue Wins"
+    won=0
+else
+    fail "no result shown on the screen"
+fi
+[ "${n[11]}" -eq "$won" ] || fail "screen shows $result but sta.dat counts ${n[11]} won"
+[ "$result" = "TIE" ] || [ "${n[9]}" -gt 0 ] || [ "$won" -eq 0 ] \
+    || fail "Red won with a high score of 0"
+echo "PASS: $result, one game counted on Hard with bonus squares in $((SECONDS - started)) s"

@@ -1,0 +1,128 @@
+#include "tools/word_list_check.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "game/game_state.h"
+#include "game/run_time_error.h"
+#include "game/text_file.h"
+#include "game/word_list.h"
+
+namespace zuk {
+
+namespace {
+
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::string Hex(unsigned char c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", c);
+    return text;
+}
+
+// An entry in quotes, with the bytes a terminal would not show written as hex.
+std::string Quoted(std::string_view entry) {
+    std::string text = "'";
+    for (const char ch : entry) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F)
+            text.push_back(ch);
+        else
+            text += "\\" + Hex(c).substr(1);
+    }
+    return text + "'";
+}
+
+std::string NotALetter(std::string_view entry, std::size_t at) {
+    if (entry.find_first_not_of(' ', at) == std::string_view::npos)
+        return "trailing blank after " + Quoted(entry.substr(0, at));
+    const auto c = static_cast<unsigned char>(entry[at]);
+    const std::string what = c == ' '               ? std::string("a blank")
+                             : c > 0x20 && c < 0x7F ? "'" + std::string(1, entry[at]) + "'"
+                                                    : "byte " + Hex(c);
+    return what + " at column " + std::to_string(at + 1) + " is not a letter A-Z";
+}
+
+class Checker {
+  public:
+    explicit Checker(std::ostream& out) : out_(out) {}
+
+    void CheckList(const std::filesystem::path& dir, int length) {
+        const std::string file = (dir / WordListFileName(length)).lexically_normal().string();
+        try {
+            TextReader reader(dir / WordListFileName(length));
+            std::unordered_map<std::string, int> firstLine;
+            std::string previous;
+            int previousLine = 0;
+            for (int line = 1; !reader.AtEnd(); ++line) {
+                if (++linesInAll_ == kWordTableSize + 1)
+                    Report(file, line,
+                           std::string(kTooManyWordLines) +
+                               ": the game stops loading the lists here");
+                // One character more than the game keeps tells a line that it cuts.
+                const std::string raw = reader.ReadLine(kLongestWord + 1);
+                const std::string entry = WordEntryOf(raw);
+                if (entry.empty()) {
+                    Report(file, line, "blank line");
+                    continue;
+                }
+                CheckEntry(file, line, entry, raw.size() > entry.size(), length);
+                const auto [seen, isNew] = firstLine.try_emplace(entry, line);
+                if (!isNew)
+                    Report(file, line,
+                           Quoted(entry) + " is a duplicate of line " +
+                               std::to_string(seen->second));
+                else if (previousLine > 0 && entry < previous)
+                    Report(file, line,
+                           "out of order: " + Quoted(entry) + " sorts before " + Quoted(previous) +
+                               " of line " + std::to_string(previousLine));
+                previous = entry;
+                previousLine = line;
+            }
+        } catch (const InOutError& e) {
+            // The game stops its load at such a list, so none of the lists after it load either.
+            ++problems_;
+            out_ << file << ": " << e.what() << ": the game stops loading the lists here\n";
+        }
+    }
+
+    int Problems() const { return problems_; }
+
+  private:
+    void CheckEntry(const std::string& file, int line, const std::string& entry, bool cut,
+                    int length) {
+        const std::string wanted =
+            "; this list holds words of " + std::to_string(length) + " letters";
+        const std::size_t bad = entry.find_first_not_of(kLetters);
+        if (bad != std::string::npos) Report(file, line, NotALetter(entry, bad));
+        if (cut)
+            Report(file, line,
+                   "line longer than 7 characters: the game keeps only " + Quoted(entry) +
+                       (length == kLongestWord ? "" : wanted));
+        else if (bad == std::string::npos && entry.size() != static_cast<std::size_t>(length))
+            Report(file, line,
+                   Quoted(entry) + " has " + std::to_string(entry.size()) + " letters" + wanted);
+    }
+
+    void Report(const std::string& file, int line, const std::string& message) {
+        ++problems_;
+        out_ << file << ':' << line << ": " << message << '\n';
+    }
+
+    std::ostream& out_;
+    int problems_ = 0;
+    int linesInAll_ = 0;
+};
+
+} // namespace
+
+int CheckWordLists(const std::filesystem::path& dir, std::ostream& out) {
+    Checker checker(out);
+    for (int length = kShortestWord; length <= kLongestWord; ++length)
+        checker.CheckList(dir, length);
+    return checker.Problems();
+}
+
+} // namespace zuk
