@@ -1,6 +1,7 @@
 // Scoring through the word index against the plain scan of the word table, on a full table of
-// 50000 lines and a half-filled board: one trial letter, a whole choice of Blue's letter (25
-// trials), and the load of the five lists.
+// 50000 lines and half-filled boards: one trial letter, a whole choice of Blue's letter (25
+// trials), and the load of the five lists. How much a trial looks up depends on the letters
+// around its square, so the trials go round a set of boards.
 
 #include <benchmark/benchmark.h>
 
@@ -29,11 +30,14 @@ namespace {
 constexpr std::array<int, 5> kLinesPerLength{1200, 4800, 9300, 14700, 20000};
 constexpr int kCentre = 44;
 constexpr int kRackLetters = 25;
+constexpr int kBoards = 16;
 
 using ScoreFn = void (*)(Game&, char);
 using LoadFn = void (*)(Game&);
 
-// One game with the word files in a folder of its own, a half-filled board and a rack, built once.
+using Board = std::array<char, kBoardCells>;
+
+// One game with the word files in a folder of its own, half-filled boards and a rack, built once.
 class Setting {
   public:
     static Setting& Get() {
@@ -48,19 +52,25 @@ class Setting {
     Game& game() { return game_; }
     GameState& state() { return *state_; }
     const std::string& rack() const { return rack_; }
+    // Puts the next board of the round on the game's board.
+    void NextBoard() {
+        state_->Board = boards_[next_];
+        next_ = (next_ + 1) % boards_.size();
+    }
 
   private:
     Setting() : dir_(MakeDir()), game_{*state_, display_, chance_, dir_} {
-        std::mt19937_64 engine(20240611);
-        auto letter = [&] {
+        // Letters drawn by the game's own odds, for the words as for the boards and the rack.
+        auto letter = [](std::mt19937_64& engine) {
             return LetterForDraw(std::uniform_int_distribution<int>(0, 999)(engine));
         };
+        std::mt19937_64 wordEngine(20240611);
         for (int length = 3; length <= 7; ++length) {
             std::vector<std::string> words(
                 static_cast<std::size_t>(kLinesPerLength[static_cast<std::size_t>(length - 3)]));
             for (auto& w : words)
                 for (int i = 0; i < length; ++i)
-                    w.push_back(letter());
+                    w.push_back(letter(wordEngine));
             std::sort(words.begin(), words.end());
             std::ofstream out(dir_ / WordListFileName(length), std::ios::binary);
             for (const auto& w : words)
@@ -69,17 +79,20 @@ class Setting {
         LoadWordLists(game_);
 
         // 50 letters on squares other than the centre, which stays free for the trials.
+        std::mt19937_64 boardEngine(20240612);
         std::vector<int> squares(kBoardCells);
         std::iota(squares.begin(), squares.end(), 0);
         squares.erase(squares.begin() + kCentre);
-        std::shuffle(squares.begin(), squares.end(), engine);
-        state_->Board.fill(kBlank);
-        for (int i = 0; i < kBoardLetters; ++i)
-            state_->Board[static_cast<std::size_t>(squares[static_cast<std::size_t>(i)])] =
-                letter();
+        for (Board& board : boards_) {
+            std::shuffle(squares.begin(), squares.end(), boardEngine);
+            board.fill(kBlank);
+            for (int i = 0; i < kBoardLetters; ++i)
+                board[static_cast<std::size_t>(squares[static_cast<std::size_t>(i)])] =
+                    letter(boardEngine);
+        }
         state_->TargetSquare = kCentre;
         for (int i = 0; i < kRackLetters; ++i)
-            rack_.push_back(letter());
+            rack_.push_back(letter(boardEngine));
     }
 
     static std::filesystem::path MakeDir() {
@@ -94,6 +107,8 @@ class Setting {
     NullDisplay display_;
     ClockChance chance_;
     Game game_;
+    std::array<Board, kBoards> boards_{};
+    std::size_t next_ = 0;
     std::string rack_;
 };
 
@@ -110,40 +125,51 @@ int Trial(Game& game, char letter, ScoreFn score) {
 
 // The two ways must agree before either is timed.
 bool SameScores(Setting& setting) {
-    for (char letter : setting.rack())
-        if (Trial(setting.game(), letter, ScoreMove) !=
-            Trial(setting.game(), letter, ScoreMoveByScan))
-            return false;
+    for (int b = 0; b < kBoards; ++b) {
+        setting.NextBoard();
+        for (char letter : setting.rack())
+            if (Trial(setting.game(), letter, ScoreMove) !=
+                Trial(setting.game(), letter, ScoreMoveByScan))
+                return false;
+    }
     return true;
+}
+
+// What a trial looks up, on average over the boards: candidates free of blanks, and matches.
+void CountLookUps(benchmark::State& st, Setting& setting) {
+    GameState& s = setting.state();
+    int lookedUp = 0, matches = 0;
+    for (int b = 0; b < kBoards; ++b) {
+        setting.NextBoard();
+        s.Board[kCentre] = 'E';
+        FindCandidates(s);
+        for (int i = 1; i <= s.CandidateCount; ++i) {
+            const std::string_view c = s.CandidateList[static_cast<std::size_t>(i)].View();
+            if (c.find(kBlank) != std::string_view::npos) continue;
+            ++lookedUp;
+            matches += CountWord(s, c);
+        }
+    }
+    st.counters["candidates"] = s.CandidateCount;
+    st.counters["looked_up"] = static_cast<double>(lookedUp) / kBoards;
+    st.counters["matches"] = static_cast<double>(matches) / kBoards;
 }
 
 void OneTrial(benchmark::State& st, ScoreFn score) {
     Setting& setting = Setting::Get();
     if (!SameScores(setting)) st.SkipWithError("index and scan disagree");
-    for (auto _ : st)
+    for (auto _ : st) {
+        setting.NextBoard();
         benchmark::DoNotOptimize(Trial(setting.game(), 'E', score));
-
-    // What a trial looks up: candidates free of blanks, and the matches among them.
-    GameState& s = setting.state();
-    s.Board[kCentre] = 'E';
-    FindCandidates(s);
-    int lookedUp = 0, matches = 0;
-    for (int i = 1; i <= s.CandidateCount; ++i) {
-        const std::string_view c = s.CandidateList[static_cast<std::size_t>(i)].View();
-        if (c.find(kBlank) != std::string_view::npos) continue;
-        ++lookedUp;
-        matches += CountWord(s, c);
     }
-    s.Board[kCentre] = kBlank;
-    st.counters["candidates"] = s.CandidateCount;
-    st.counters["looked_up"] = lookedUp;
-    st.counters["matches"] = matches;
+    CountLookUps(st, setting);
 }
 
 void BlueChoice(benchmark::State& st, ScoreFn score) {
     Setting& setting = Setting::Get();
     if (!SameScores(setting)) st.SkipWithError("index and scan disagree");
     for (auto _ : st) {
+        setting.NextBoard();
         int best = 0;
         for (char letter : setting.rack())
             best = std::max(best, Trial(setting.game(), letter, score));

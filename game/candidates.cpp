@@ -56,9 +56,10 @@ struct PackedLine {
         else
             high |= byte << (8 * (cell - 8));
     }
-    // The cells from `first` (0 to 7) on, as many as a word holds.
+    // The cells from `first` (0 to 7) on, as many as a word holds. (Shifting `high` in two steps
+    // keeps every shift below 64, also for `first` 0.)
     std::uint64_t From(int first) const {
-        return first == 0 ? low : (low >> (8 * first)) | (high << (64 - 8 * first));
+        return (low >> (8 * first)) | ((high << 1) << (63 - 8 * first));
     }
 };
 

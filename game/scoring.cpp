@@ -1,5 +1,6 @@
 #include "game/scoring.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -25,6 +26,10 @@ constexpr int kWidestMessageWidth = 400;
 constexpr int kSmallMessageFontSize = 9;
 constexpr std::size_t kLongMessage = 30;
 
+// Masks of the lowest 0 to 7 bytes of a word.
+constexpr std::array<std::uint64_t, 8> kFirstBytes{
+    0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF};
+
 // Asked of every candidate of every trial, so answered without a loop: the slot, its length byte
 // and 7 characters, read as one word, has a zero byte wherever a character is a blank.
 bool HasBlank(const Slot7& slot) {
@@ -35,8 +40,7 @@ bool HasBlank(const Slot7& slot) {
         const auto word = std::bit_cast<std::uint64_t>(slot);
         const std::uint64_t x = (word >> 8) ^ 0x20202020202020ull;
         const std::uint64_t zeroBytes = (x - 0x01010101010101ull) & ~x & 0x80808080808080ull;
-        const std::uint64_t inLength = (std::uint64_t{1} << (8 * (slot.length & 7))) - 1;
-        return (zeroBytes & inLength) != 0;
+        return (zeroBytes & kFirstBytes[slot.length & 7]) != 0;
     }
 }
 
@@ -86,7 +90,8 @@ template <class CountFn> void Score(Game& game, char letter, CountFn count) {
     GameState& s = game.state;
     s.MoveScore = 0;
     std::string foundWords;
-    const int candidates = s.CandidateCount; // nothing a match runs can change it (see above)
+    // Nothing a match runs can change the count (see above).
+    const int candidates = std::min(s.CandidateCount, kCandidateSlots);
     for (int i = 1; i <= candidates; ++i) {
         const Slot7& slot = s.CandidateList[static_cast<std::size_t>(i)];
         if (HasBlank(slot)) continue;

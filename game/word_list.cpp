@@ -91,12 +91,6 @@ void LoadWordTableOnly(Game& game) {
     Load(game, false);
 }
 
-void IndexWordTable(GameState& state) {
-    state.WordTableIndex.Clear();
-    for (int n = kShortestWord; n <= kLongestWord; ++n)
-        IndexRun(state, n);
-}
-
 int CountWord(const GameState& state, std::string_view word) {
     return state.WordTableIndex.Count(word);
 }

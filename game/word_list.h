@@ -39,10 +39,6 @@ void LoadWordLists(Game& game);
 // measured against it.
 void LoadWordTableOnly(Game& game);
 
-// Rebuilds the index from the WordTable and its bounds, for a table written by other means than
-// LoadWordLists (tests, benchmarks).
-void IndexWordTable(GameState& state);
-
 // The number of entries of WordRange(length of word) equal to word, through the index.
 int CountWord(const GameState& state, std::string_view word);
 

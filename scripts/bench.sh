@@ -11,25 +11,36 @@ cmake --build "$BUILD" --target zuk_bench >/dev/null
 
 json="$(mktemp)"
 trap 'rm -f "$json"' EXIT
-"$BUILD/bench/zuk_bench" --benchmark_out="$json" --benchmark_out_format=json "$@"
+# Five runs of each, interleaved, and the median CPU time of those: steadier than one run on a
+# busy machine, and the two ways of a pair meet the same conditions.
+"$BUILD/bench/zuk_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$json" --benchmark_out_format=json "$@"
 
 python3 - "$json" <<'PY'
 import json, sys
 
-runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]
-        if b.get("run_type", "iteration") == "iteration"}
+# The median of the repetitions where there are some, else the one run.
+runs = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+        continue
+    runs.setdefault(b["run_name"], b)
+    if b.get("run_type") == "aggregate":
+        runs[b["run_name"]] = b
 
 def us(name):
     b = runs[name]
-    return b["real_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
+    return b["cpu_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
 
 def show(t):
     return f"{t:10.2f} us" if t < 1000 else f"{t / 1000:10.2f} ms"
 
 trial = runs["OneTrial/index"]
 print()
-print(f"Half-filled board, centre square: {trial['candidates']:.0f} candidates, "
-      f"{trial['looked_up']:.0f} free of blanks, {trial['matches']:.0f} matches.")
+print(f"Half-filled boards, centre square: {trial['candidates']:.0f} candidates, "
+      f"{trial['looked_up']:.1f} free of blanks and {trial['matches']:.1f} matches a trial on average.")
+print(f"CPU time per run (median of the repetitions):")
 print(f"{'':32} {'index':>13} {'plain':>13} {'ratio':>9}   target")
 rows = [
     ("(a) one trial", "OneTrial/index", "OneTrial/scan", None),

@@ -26,10 +26,16 @@ const QColor kDarkRedColour(kDarkRed.r, kDarkRed.g, kDarkRed.b);
 const QColor kBlueColour(kBlue.r, kBlue.g, kBlue.b);
 
 QFrame* TurnMarker(QWidget* parent, QRect geometry, const QColor& fill) {
+    // A filled rectangle with a black outline; a palette is far cheaper at start than a style sheet.
     auto* marker = new QFrame(parent);
     marker->setGeometry(geometry);
-    marker->setStyleSheet(
-        QString("background-color: %1; border: 1px solid black;").arg(fill.name()));
+    marker->setFrameStyle(QFrame::Box | QFrame::Plain);
+    marker->setLineWidth(1);
+    marker->setAutoFillBackground(true);
+    QPalette pal = marker->palette();
+    pal.setColor(QPalette::Window, fill);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    marker->setPalette(pal);
     return marker;
 }
 

@@ -246,9 +246,9 @@ TEST_P(HostileWordList, ShowsItsErrorOnceOrDealsAndTheGameGoesOn) {
     if (c.error) {
         EXPECT_EQ(g.display.runTimeErrors, std::vector<std::string>{c.error});
         EXPECT_FALSE(g.s().RedMayPlay);
-        for (int length = kShortestWord; length <= kLongestWord; ++length) {
-            const IndexRange r = WordRange(g.s(), length);
-            EXPECT_TRUE(r.Empty() || (r.first >= 1 && r.last <= g.s().WordCount)) << length;
+        for (int n = kShortestWord; n <= kLongestWord; ++n) {
+            const IndexRange r = WordRange(g.s(), n);
+            EXPECT_TRUE(r.Empty() || (r.first >= 1 && r.last <= g.s().WordCount)) << n;
         }
         EXPECT_LE(g.s().WordCount, kWordTableSize);
         // Clicks on the rack are refused without a word while the set-up is unfinished.
@@ -286,9 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordListCase{"TenMegabyteLine", "L7.wri", Bytes(std::string(kTenMegabytes, 'z')), nullptr,
                      1},
         WordListCase{"NulAndHighBytes", "L3.wri",
-                     Bytes(std::string("C\0T\n\xff\xfe\xfd\n\x80"
-                                       "AT\nCAT\n",
-                                       16)),
+                     Bytes(std::string("C\0T\n", 4) + "\xff\xfe\xfd\n" + "\x80" + "AT\nCAT\n"),
                      nullptr, 4},
         WordListCase{"CtrlZMidLine", "L4.wri", Bytes("BEEF\nCO\x1aRN\nWOLF\n"), nullptr, 2},
         WordListCase{"CrOnlyLineEnds", "L5.wri", Bytes("APPLE\rHOUSE\rMOUSE\r"), nullptr, 1},
@@ -324,6 +322,12 @@ using Table = std::array<std::int32_t, kStatsCount>;
 Table Numbers(std::initializer_list<std::int32_t> first) {
     Table t{};
     std::copy(first.begin(), first.end(), t.begin());
+    return t;
+}
+
+Table Filled(std::int32_t value) {
+    Table t;
+    t.fill(value);
     return t;
 }
 
@@ -455,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StatsCase{"Missing", kRemove, kFileNotFound, {}, nullptr},
         StatsCase{"Empty", Bytes(""), nullptr, {}, nullptr},
-        StatsCase{"Garbage", Bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"), kEmptyNumber,
+        StatsCase{"Garbage", Bytes("\x89PNG\r\n\x1a\n") /* an image */, kEmptyNumber,
                   Numbers({89323023}), nullptr},
         StatsCase{"HugeNumber", Bytes("7/99999999999/5/"),
                   "'99999999999' is not a valid integer value", Numbers({7}), nullptr},
@@ -464,9 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatsCase{"TenMegabyteNumber", Bytes("4/" + std::string(kTenMegabytes, '9') + "/"),
                   kTenMegabyteNumber.c_str(), Numbers({4}), nullptr},
         StatsCase{"LargestNumbers", Bytes(Repeat("2147483647/", kStatsCount)), nullptr,
-                  Table{kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax, kMax,
-                        kMax, kMax, kMax, kMax, kMax, kMax},
-                  nullptr},
+                  Filled(kMax), nullptr},
         StatsCase{"MoreThanEighteenNumbers", Bytes(TextOf(OneToEighteen()) + "19/20/"), nullptr,
                   OneToEighteen(), nullptr},
         StatsCase{"TrailingLineEnd", Bytes(TextOf(OneToEighteen()) + "\n"), kEmptyNumber,

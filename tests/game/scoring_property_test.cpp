@@ -79,6 +79,18 @@ void SetScene(Random& r, GameState& s, RecordingDisplay& d) {
     d.captions[Control::ZukLbl] = r.OneIn(2) ? "ZUK !!" : "YES !!";
 }
 
+// MoveScore worked out the plainest way, as an oracle for the blank test both scorings share.
+int PlainScore(const GameState& s, char letter) {
+    int score = 0;
+    for (int i = 1; i <= s.CandidateCount; ++i) {
+        const std::string_view c = s.CandidateList[static_cast<std::size_t>(i)].View();
+        if (c.find(' ') == std::string_view::npos)
+            score += CountWordByScan(s, c) * PointsForLength(static_cast<int>(c.size()));
+    }
+    const bool vowel = std::string_view("AEIOUY").find(letter) != std::string_view::npos;
+    return s.BonusActive ? 2 * score + (vowel ? 5 : 7) : score;
+}
+
 TEST(ScoringProperty, IndexAndScanAgreeOnRandomBoardsAndTables) {
     GameFixture f;
     GameState& s = f.s();
@@ -118,6 +130,8 @@ TEST(ScoringProperty, IndexAndScanAgreeOnRandomBoardsAndTables) {
             SetScene(sceneForScan, s, byScanDisplay);
             ScoreMoveByScan(byScan, letter);
             ASSERT_EQ(indexScore, s.MoveScore) << "table " << table << ", board " << board;
+            ASSERT_EQ(indexScore, PlainScore(s, letter))
+                << "table " << table << ", board " << board;
             ASSERT_EQ(byIndexDisplay.log, byScanDisplay.log)
                 << "table " << table << ", board " << board;
             r = sceneForScan;
