@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/null_display.h"
+#include "tests/support/null_display.h"
 #include "game/candidates.h"
 #include "game/deal.h"
 #include "game/game.h"
@@ -104,7 +104,7 @@ class Setting {
 
     std::unique_ptr<GameState> state_ = std::make_unique<GameState>();
     std::filesystem::path dir_;
-    NullDisplay display_;
+    test::NullDisplay display_;
     ClockChance chance_;
     Game game_;
     std::array<Board, kBoards> boards_{};

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "game/chance.h"
 #include "game/display.h"
 
-namespace zuk::bench {
+namespace zuk::test {
 
-// A window that takes every operation and does nothing, so a benchmark measures the game core.
+// A window that takes every operation and shows nothing, for benchmarks and fuzz targets that
+// exercise the game core alone. nomagicEnabled answers whether the bonus squares may still be
+// removed.
 class NullDisplay final : public Display {
   public:
+    explicit NullDisplay(bool nomagicEnabled = true) : nomagicEnabled_(nomagicEnabled) {}
     void SetCell(Control, int, int, std::string_view) override {}
     void HighlightCell(Control, int, int) override {}
     void HighlightNone(Control) override {}
@@ -22,7 +26,7 @@ class NullDisplay final : public Display {
     void SetLeft(Control, int) override {}
     void SetWidth(Control, int) override {}
     void SetEnabled(MenuItem, bool) override {}
-    bool IsEnabled(MenuItem) const override { return true; }
+    bool IsEnabled(MenuItem) const override { return nomagicEnabled_; }
     std::string EditText() const override { return {}; }
     void SetEditText(std::string_view) override {}
     void FocusEdit() override {}
@@ -34,6 +38,16 @@ class NullDisplay final : public Display {
     void ErrorBox(std::string_view) override {}
     void InformationBox(std::string_view) override {}
     void RunTimeErrorBox(std::string_view, std::string_view) override {}
+
+  private:
+    bool nomagicEnabled_;
 };
 
-} // namespace zuk::bench
+// Chance that must never be drawn: a draw is a fault of the code under test.
+class NoChance final : public Chance {
+  public:
+    int Below(int) override { __builtin_trap(); }
+    void SeedFromClock() override {}
+};
+
+} // namespace zuk::test
