@@ -11,9 +11,18 @@ void Game::LetEventsRun() {
 }
 
 namespace {
+// Counts a handler as running for as long as it runs, however it ends.
+struct RunningHandler {
+    explicit RunningHandler(Game& g) : game(g) { ++game.running; }
+    ~RunningHandler() { --game.running; }
+    RunningHandler(const RunningHandler&) = delete;
+    RunningHandler& operator=(const RunningHandler&) = delete;
+    Game& game;
+};
+
 void RunOnce(Game& game, const std::function<void()>& handler) {
-    ++game.running;
     try {
+        const RunningHandler running(game);
         handler();
     } catch (const GameAbandoned&) {
         // The operation stops where it was; the new game below starts from a clean state.
@@ -22,14 +31,8 @@ void RunOnce(Game& game, const std::function<void()>& handler) {
         game.state.RedScoring = false;
         game.state.BlueScoring = false;
     } catch (const RunTimeError& e) {
-        --game.running;
         game.display.RunTimeErrorBox(e.what(), e.detail());
-        return;
-    } catch (...) {
-        --game.running;
-        throw;
     }
-    --game.running;
 }
 } // namespace
 

@@ -33,11 +33,7 @@ Form3::Form3(QWidget* parent)
     setWindowTitle("About Zuk !!");
     const double dpi = PlaceDesignedWindow(*this, 444, 205, 247, 139);
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintDesignedWindow(*this, Qt::white, Qt::black);
 
     SetUp(*Label1, "Label1", kOwnership, 8, 8, 226, dpi);
     SetUp(*Label2, "Label2", kRights, 24, 40, 125, dpi);

@@ -1,5 +1,6 @@
 #include "ui/designed_window.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include "ui/layout_font.h"
@@ -25,6 +26,14 @@ double PlaceDesignedWindow(QWidget& window, int left, int top, int outerWidth, i
 void PlaceDesigned(QWidget& control, int left, int top, int width, int height, double logicalDpi) {
     control.setGeometry(ScaledBy102(left, logicalDpi), ScaledBy102(top, logicalDpi),
                         ScaledBy102(width, logicalDpi), ScaledBy102(height, logicalDpi));
+}
+
+void PaintDesignedWindow(QWidget& window, const QColor& background, const QColor& text) {
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
 }
 
 } // namespace zuk::ui

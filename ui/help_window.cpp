@@ -86,11 +86,8 @@ Form2::Form2(std::filesystem::path dir, QWidget* parent)
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
 
     const QPalette tips = QApplication::palette();
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, tips.color(QPalette::ToolTipBase));
-    pal.setColor(QPalette::WindowText, tips.color(QPalette::ToolTipText));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintDesignedWindow(*this, tips.color(QPalette::ToolTipBase),
+                        tips.color(QPalette::ToolTipText));
 
     Memo1->setObjectName("Memo1");
     PlaceDesigned(*Memo1, 16, 32, 657, 369, dpi);

@@ -75,10 +75,7 @@ StatsForm::StatsForm(std::filesystem::path dir, QWidget* parent, ErrorReporter r
     setWindowTitle("Your Statistics");
     const double dpi = PlaceDesignedWindow(*this, 192, 114, 380, 246);
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintDesignedWindow(*this, Qt::white, palette().color(QPalette::WindowText));
     CreateLabels(dpi);
     LoadFile();
 }
