@@ -6,7 +6,18 @@
 namespace zuk {
 
 // The controls of the main window that the game core talks to, by their designed names.
-enum class Control { SG, Turn1, Turn2, BluScoLbl, RedScoLbl, Label11, ZukLbl, CheckWd, RedGrid, BlueGrid };
+enum class Control {
+    SG,
+    Turn1,
+    Turn2,
+    BluScoLbl,
+    RedScoLbl,
+    Label11,
+    ZukLbl,
+    CheckWd,
+    RedGrid,
+    BlueGrid
+};
 
 // Menu items whose enabled state the core changes or reads.
 enum class MenuItem { DiffLev, Nomagic, Instructions1, About1, Stats };

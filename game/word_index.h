@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zuk {
@@ -12,6 +13,8 @@ class WordIndex {
   public:
     // Forgets every word (the room taken stays for the next load).
     void Clear();
+    // Makes room for `words` more entries at once, so that adding them never grows the table.
+    void Reserve(std::size_t words);
     // Counts one more entry equal to word; words outside 3 to 7 characters are never looked up
     // and are not kept.
     void Add(std::string_view word);
@@ -19,16 +22,18 @@ class WordIndex {
     int Count(std::string_view s) const;
 
   private:
-    struct Bucket {
-        std::uint64_t key = 0; // 0: empty; a kept word's key holds its length, never 0
-        std::int32_t count = 0;
-    };
     std::size_t Find(std::uint64_t key) const;
-    void Grow();
+    void Rehash(int bits);
 
-    std::vector<Bucket> buckets_; // open addressing, a power of two in size, at most half full
+    // Words of capitals only, nearly every entry: the word's key in the low bits of a bucket and
+    // its count above it; 0 is an empty bucket. Open addressing, a power of two in size, at most
+    // half full.
+    std::vector<std::uint64_t> buckets_;
     std::size_t used_ = 0;
     int shift_ = 64;
+    // Entries holding any other byte (a blank, a '*', whatever an edited list holds): few, so
+    // kept apart to leave the buckets at 8 bytes.
+    std::unordered_map<std::uint64_t, std::int32_t> others_;
 };
 
 } // namespace zuk

@@ -42,9 +42,16 @@ void IndexRun(GameState& s, int length) {
     }
 }
 
-void Load(Game& game, bool buildIndex) {
+// Every run read, indexed at once: the load knows how many entries there are only at its end,
+// and the index is then sized once for them all.
+void IndexTable(GameState& s) {
+    s.WordTableIndex.Reserve(static_cast<std::size_t>(s.WordCount));
+    for (int n = kShortestWord; n <= kLongestWord; ++n)
+        IndexRun(s, n);
+}
+
+void ReadLists(Game& game) {
     GameState& s = game.state;
-    s.WordTableIndex.Clear();
     int count = 0;
     CloseRunsFrom(s, kShortestWord, count);
     for (int n = kShortestWord; n <= kLongestWord; ++n) {
@@ -60,8 +67,20 @@ void Load(Game& game, bool buildIndex) {
             }
         }
         CloseRunsFrom(s, n + 1, count);
-        if (buildIndex) IndexRun(s, n);
     }
+}
+
+void Load(Game& game, bool buildIndex) {
+    GameState& s = game.state;
+    s.WordTableIndex.Clear();
+    try {
+        ReadLists(game);
+    } catch (...) {
+        // The runs read before the failure stay searchable; the others are empty by then.
+        if (buildIndex) IndexTable(s);
+        throw;
+    }
+    if (buildIndex) IndexTable(s);
 }
 
 } // namespace

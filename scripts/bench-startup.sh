@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up cost of the game against a minimal Qt Widgets window, both under the same virtual X
-# server in the same run, alternating: the time from the program's start to its first window
+# Start-up cost of the game against a minimal Qt Widgets window (the reference of the goal) and,
+# for context, the least window that shows text (a menu bar and a label), all under the same
+# virtual X server in the same run, alternating: the time from the program's start to its first window
 # being mapped (watched on the X server, nothing added to the game), and the peak memory
 # (maximum resident set size, by GNU time) over the start and a settle time after it, which
 # covers the game's word-list load and first roaming square.
@@ -15,10 +16,13 @@ SETTLE="${3:-4}"
 for tool in Xvfb xev /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install xvfb x11-utils time)"; exit 1; }
 done
-cmake --build "$BUILD" --target zuk zuk_minimal_window >/dev/null
+cmake --build "$BUILD" --target zuk zuk_minimal_window zuk_text_window >/dev/null
 game="$BUILD/zuk"
 minimal="$BUILD/bench/startup/zuk_minimal_window"
-if [ ! -x "$game" ] || [ ! -x "$minimal" ]; then echo "programs not found in $BUILD"; exit 1; fi
+text="$BUILD/bench/startup/zuk_text_window"
+for program in "$game" "$minimal" "$text"; do
+    [ -x "$program" ] || { echo "$program not found"; exit 1; }
+done
 
 work="$(mktemp -d)"
 pids=()
@@ -67,14 +71,18 @@ run() {
         'BEGIN { printf "%.1f %d\n", (b - a) * 1000, kb }'
 }
 
-run "$game" >/dev/null # warm the caches (fonts, libraries) for both
+run "$game" >/dev/null # warm the caches (fonts, libraries) for all three
 run "$minimal" >/dev/null
+run "$text" >/dev/null
 : >"$work/game.txt"
 : >"$work/minimal.txt"
+: >"$work/text.txt"
 for i in $(seq 1 "$RUNS"); do
     run "$game" >>"$work/game.txt"
     run "$minimal" >>"$work/minimal.txt"
-    echo "run $i: game $(tail -1 "$work/game.txt"), minimal $(tail -1 "$work/minimal.txt")" >&2
+    run "$text" >>"$work/text.txt"
+    echo "run $i: game $(tail -1 "$work/game.txt"), minimal $(tail -1 "$work/minimal.txt")," \
+        "text $(tail -1 "$work/text.txt")" >&2
 done
 
 # stats FILE COLUMN: median min max
@@ -83,18 +91,22 @@ stats() {
         m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "%.1f %.1f %.1f\n", m, v[1], v[NR] }'
 }
-read -r gt_med gt_min gt_max < <(stats "$work/game.txt" 1)
-read -r mt_med mt_min mt_max < <(stats "$work/minimal.txt" 1)
-read -r gm_med gm_min gm_max < <(stats "$work/game.txt" 2)
-read -r mm_med mm_min mm_max < <(stats "$work/minimal.txt" 2)
-
 echo
 echo "$RUNS runs each, alternating; peak memory over the start and ${SETTLE} s after the first window"
-printf '%-28s %10s %10s %10s\n' "" median min max
-printf '%-28s %10.1f %10.1f %10.1f\n' "game start-up (ms)" "$gt_med" "$gt_min" "$gt_max"
-printf '%-28s %10.1f %10.1f %10.1f\n' "minimal start-up (ms)" "$mt_med" "$mt_min" "$mt_max"
-printf '%-28s %10.0f %10.0f %10.0f\n' "game peak memory (KiB)" "$gm_med" "$gm_min" "$gm_max"
-printf '%-28s %10.0f %10.0f %10.0f\n' "minimal peak memory (KiB)" "$mm_med" "$mm_min" "$mm_max"
-awk -v t="$gt_med" -v tm="$mt_med" -v m="$gm_med" -v mm="$mm_med" 'BEGIN {
+printf '%-32s %10s %10s %10s\n' "" median min max
+declare -A median
+for name in game minimal text; do
+    read -r t_med t_min t_max < <(stats "$work/$name.txt" 1)
+    read -r m_med m_min m_max < <(stats "$work/$name.txt" 2)
+    median[$name.t]=$t_med
+    median[$name.m]=$m_med
+    printf '%-32s %10.1f %10.1f %10.1f\n' "$name start-up (ms)" "$t_med" "$t_min" "$t_max"
+    printf '%-32s %10.0f %10.0f %10.0f\n' "$name peak memory (KiB)" "$m_med" "$m_min" "$m_max"
+done
+awk -v t="${median[game.t]}" -v m="${median[game.m]}" \
+    -v tm="${median[minimal.t]}" -v mm="${median[minimal.m]}" \
+    -v tt="${median[text.t]}" -v mt="${median[text.m]}" 'BEGIN {
     printf "ratio game/minimal (medians): start-up %.2fx, peak memory %.2fx (goal: 1.30x or less)\n",
-        t / tm, m / mm }'
+        t / tm, m / mm
+    printf "ratio game/text window (medians): start-up %.2fx, peak memory %.2fx\n", t / tt, m / mt
+    printf "ratio text window/minimal (medians): start-up %.2fx, peak memory %.2fx\n", tt / tm, mt / mm }'

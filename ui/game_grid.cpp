@@ -1,33 +1,17 @@
 #include "ui/game_grid.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace zuk::ui {
 
 GameGrid::GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent)
-    : QTableWidget(rows, cols, parent), gridLine_(gridLine) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setShowGrid(gridLine > 0);
-    setItemDelegate(new CellDelegate(text, this));
-    setTabKeyNavigation(false);
-    setAutoScroll(false);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            setItem(r, c, new QTableWidgetItem(" "));
-    SetCellSize(cellSize, cellSize);
+    : QFrame(parent), cols_(cols), rows_(rows), gridLine_(gridLine), textPlacement_(text),
+      cellSize_(cellSize, cellSize), texts_(cols * rows, QStringLiteral(" ")) {
     // The highlight looks the same whether or not the grid has the focus.
     QPalette pal = palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight,
@@ -43,114 +27,201 @@ void GameGrid::ReportSelections() {
 }
 
 void GameGrid::SetCellSize(int width, int height) {
-    // A table view draws its grid line inside the cell; the designed size is the cell's inside.
-    horizontalHeader()->setDefaultSectionSize(width + gridLine_);
-    verticalHeader()->setDefaultSectionSize(height + gridLine_);
+    cellSize_ = QSize(std::max(width, 0), std::max(height, 0));
+    update();
+}
+
+bool GameGrid::Contains(QPoint cell) const {
+    return cell.x() >= 0 && cell.x() < cols_ && cell.y() >= 0 && cell.y() < rows_;
+}
+
+QString& GameGrid::TextAt(int col, int row) {
+    return texts_[row * cols_ + col];
 }
 
 void GameGrid::SetText(int col, int row, const QString& text) {
-    item(row, col)->setText(text);
+    if (!Contains({col, row})) return;
+    QString& cell = TextAt(col, row);
+    if (cell == text) return;
+    cell = text;
+    update(CellRect(col, row));
 }
 
 QString GameGrid::Text(int col, int row) const {
-    return item(row, col)->text();
+    return Contains({col, row}) ? texts_[row * cols_ + col] : QString();
 }
 
 void GameGrid::HighlightCell(int col, int row) {
-    const QSignalBlocker block(this);
-    setCurrentCell(row, col, QItemSelectionModel::ClearAndSelect);
+    if (!Contains({col, row})) return;
+    current_ = anchor_ = QPoint(col, row);
+    selection_ = QRect(current_, QSize(1, 1));
+    update();
 }
 
 void GameGrid::HighlightNone() {
-    const QSignalBlocker block(this);
-    clearSelection();
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    current_ = anchor_ = kNoCell;
+    selection_ = QRect();
+    update();
 }
 
 bool GameGrid::IsHighlighted(int col, int row) const {
-    return selectionModel()->isSelected(model()->index(row, col));
+    return selection_.contains(col, row);
+}
+
+QRect GameGrid::CellRect(int col, int row) const {
+    const QPoint origin = contentsRect().topLeft();
+    return {origin.x() + col * (cellSize_.width() + gridLine_),
+            origin.y() + row * (cellSize_.height() + gridLine_), cellSize_.width(),
+            cellSize_.height()};
+}
+
+QPoint GameGrid::CellAt(QPoint point) const {
+    // A cell's grid line belongs to it, as in any table.
+    const QPoint p = point - contentsRect().topLeft();
+    const int pitchX = cellSize_.width() + gridLine_;
+    const int pitchY = cellSize_.height() + gridLine_;
+    if (p.x() < 0 || p.y() < 0 || pitchX <= 0 || pitchY <= 0) return kNoCell;
+    const QPoint cell(p.x() / pitchX, p.y() / pitchY);
+    return Contains(cell) ? cell : kNoCell;
+}
+
+void GameGrid::SelectTo(QPoint cell) {
+    if (!Contains(anchor_)) anchor_ = cell;
+    current_ = cell;
+    selection_ = QRect(QPoint(std::min(anchor_.x(), cell.x()), std::min(anchor_.y(), cell.y())),
+                       QPoint(std::max(anchor_.x(), cell.x()), std::max(anchor_.y(), cell.y())));
+    update();
 }
 
 void GameGrid::mousePressEvent(QMouseEvent* event) {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!reportsSelection_ || !index.isValid() || event->button() != Qt::LeftButton) {
-        QTableWidget::mousePressEvent(event);
+    const QPoint cell = CellAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || cell == kNoCell) {
+        QFrame::mousePressEvent(event);
         return;
     }
-    emit cellAboutToBeSelected(index.column(), index.row());
-    // Then the cell is selected as usual (a whole move may have run in between).
-    if (isVisible()) HighlightCell(index.column(), index.row());
+    pressed_ = cell;
+    if (reportsSelection_) {
+        emit cellAboutToBeSelected(cell.x(), cell.y());
+        // Then the cell is selected as usual (a whole move may have run in between).
+        if (isVisible()) HighlightCell(cell.x(), cell.y());
+        return;
+    }
+    if (event->modifiers() & Qt::ShiftModifier)
+        SelectTo(cell);
+    else
+        HighlightCell(cell.x(), cell.y());
+}
+
+void GameGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click arrives as this event alone. On the cell just pressed it
+    // selects nothing new: a double click on a rack letter is one move, not a move and then a
+    // complaint about the blank it left. Elsewhere it is a press like any other.
+    if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint()) == pressed_)
+        return;
+    mousePressEvent(event);
 }
 
 void GameGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (!reportsSelection_) {
-        QTableWidget::mouseMoveEvent(event);
+    if (reportsSelection_) {
+        emit mouseMoved();
         return;
     }
-    emit mouseMoved();
+    if (!(event->buttons() & Qt::LeftButton) || pressed_ == kNoCell) return;
+    const QPoint p = event->position().toPoint() - contentsRect().topLeft();
+    // Dragging past the edge keeps the selection at the last row or column.
+    const int col = std::clamp(p.x() / std::max(cellSize_.width() + gridLine_, 1), 0, cols_ - 1);
+    const int row = std::clamp(p.y() / std::max(cellSize_.height() + gridLine_, 1), 0, rows_ - 1);
+    if (QPoint(col, row) != current_) SelectTo({col, row});
+}
+
+void GameGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint cell = CellAt(event->position().toPoint());
+    if (cell != kNoCell && cell == pressed_) emit cellClicked(cell.x(), cell.y());
+}
+
+QPoint GameGrid::CellAfterKey(int key) const {
+    const QPoint from = Contains(current_) ? current_ : QPoint(0, 0);
+    switch (key) {
+    case Qt::Key_Left:
+        return {std::max(from.x() - 1, 0), from.y()};
+    case Qt::Key_Right:
+        return {std::min(from.x() + 1, cols_ - 1), from.y()};
+    case Qt::Key_Up:
+        return {from.x(), std::max(from.y() - 1, 0)};
+    case Qt::Key_Down:
+        return {from.x(), std::min(from.y() + 1, rows_ - 1)};
+    case Qt::Key_Home:
+        return {0, from.y()};
+    case Qt::Key_End:
+        return {cols_ - 1, from.y()};
+    default:
+        return kNoCell;
+    }
 }
 
 void GameGrid::keyPressEvent(QKeyEvent* event) {
-    if (!reportsSelection_) {
-        QTableWidget::keyPressEvent(event);
-        return;
-    }
-    emit keyDown();
-    const QModelIndex before = currentIndex();
-    QModelIndex after = before;
-    const int row = before.isValid() ? before.row() : 0;
-    const int col = before.isValid() ? before.column() : 0;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        after = model()->index(row, std::max(col - 1, 0));
-        break;
-    case Qt::Key_Right:
-        after = model()->index(row, std::min(col + 1, columnCount() - 1));
-        break;
-    case Qt::Key_Up:
-        after = model()->index(std::max(row - 1, 0), col);
-        break;
-    case Qt::Key_Down:
-        after = model()->index(std::min(row + 1, rowCount() - 1), col);
-        break;
-    case Qt::Key_Home:
-        after = model()->index(row, 0);
-        break;
-    case Qt::Key_End:
-        after = model()->index(row, columnCount() - 1);
-        break;
-    default:
-        break;
-    }
-    event->accept(); // the grid's keys are not the window's
-    if (after.isValid() && after != before) {
-        emit cellAboutToBeSelected(after.column(), after.row());
-        HighlightCell(after.column(), after.row());
+    // The grid's keys are not the window's: the window hears only keys no control takes.
+    event->accept();
+    if (reportsSelection_) emit keyDown();
+    const QPoint after = CellAfterKey(event->key());
+    if (after == kNoCell || after == current_) return;
+    if (reportsSelection_) {
+        emit cellAboutToBeSelected(after.x(), after.y());
+        HighlightCell(after.x(), after.y());
+    } else if (event->modifiers() & Qt::ShiftModifier) {
+        SelectTo(after);
+    } else {
+        HighlightCell(after.x(), after.y());
     }
 }
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                         const QModelIndex& index) const {
-    QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
-    const QString text = opt.text;
-    // The platform's default cell background and highlight first, then the text.
-    const QWidget* view = opt.widget;
-    QStyle* style = view ? view->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, view);
-    painter->save();
-    painter->setClipRect(option.rect);
-    painter->setFont(opt.font);
-    const bool selected = opt.state & QStyle::State_Selected;
-    painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    const QRect r = option.rect;
-    if (text_ == CellText::CentredRaised) {
+void GameGrid::PaintCell(QPainter& painter, int col, int row) const {
+    const QRect r = CellRect(col, row);
+    const bool selected = IsHighlighted(col, row);
+    if (selected) painter.fillRect(r, palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const QString& text = texts_[row * cols_ + col];
+    painter.save();
+    painter.setClipRect(r, Qt::IntersectClip);
+    if (textPlacement_ == CellText::CentredRaised) {
         const QRect box(r.left(), r.top() - 2, r.width(), r.height() + 2);
-        painter->drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, text);
     } else {
-        painter->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
-    painter->restore();
+    painter.restore();
+}
+
+void GameGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.fillRect(inside, palette().color(QPalette::Base));
+    painter.setFont(font());
+    for (int row = 0; row < rows_; ++row)
+        for (int col = 0; col < cols_; ++col)
+            PaintCell(painter, col, row);
+    if (gridLine_ <= 0) return;
+    // Each cell's line runs along its right and bottom edges, in the style's table line colour.
+    QStyleOption option;
+    option.initFrom(this);
+    const int hint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
+    const QColor lineColour =
+        hint == -1 ? palette().color(QPalette::Mid) : QColor::fromRgba(static_cast<QRgb>(hint));
+    painter.setPen(QPen(lineColour, gridLine_));
+    const QRect last = CellRect(cols_ - 1, rows_ - 1);
+    const int right = last.right() + gridLine_;
+    const int bottom = last.bottom() + gridLine_;
+    for (int col = 0; col < cols_; ++col) {
+        const int x = CellRect(col, 0).right() + 1;
+        painter.drawLine(x, inside.top(), x, bottom);
+    }
+    for (int row = 0; row < rows_; ++row) {
+        const int y = CellRect(0, row).bottom() + 1;
+        painter.drawLine(inside.left(), y, right, y);
+    }
 }
 
 } // namespace zuk::ui

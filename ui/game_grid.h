@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QFrame>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
 
 namespace zuk::ui {
 
@@ -9,48 +11,73 @@ namespace zuk::ui {
 // above the cell (Red's rack).
 enum class CellText { TopLeft, CentredRaised };
 
-// A string grid of the main window: fixed cells, no headers, no editing, no scrolling. It reports
-// the events the game reacts to and leaves the rest to the table view.
-class GameGrid : public QTableWidget {
+// A string grid of the main window: fixed cells of one-character texts, no headers, no editing,
+// no scrolling. A rectangle of cells can be selected with the mouse or, with Shift, the arrow
+// keys. Drawn by hand: an item view costs far more to create and to keep than three small grids
+// of letters need.
+class GameGrid : public QFrame {
     Q_OBJECT
   public:
     GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent);
 
     // The grid reports each cell about to be selected (and key presses and mouse moves) and selects
-    // it only after the handler ran; other grids select as a table view does.
+    // it only after the handler ran; other grids just select.
     void ReportSelections();
     void SetCellSize(int width, int height);
     void SetText(int col, int row, const QString& text);
     QString Text(int col, int row) const;
+    // Makes the cell current and the whole selection.
     void HighlightCell(int col, int row);
     void HighlightNone();
-    // True when the cell is highlighted (selected).
     bool IsHighlighted(int col, int row) const;
 
+    int ColumnCount() const { return cols_; }
+    int RowCount() const { return rows_; }
+    int GridLineWidth() const { return gridLine_; }
+    QSize CellSize() const { return cellSize_; }
+    // The cell's inside (without its grid line), in the grid's coordinates.
+    QRect CellRect(int col, int row) const;
+    // The cell under a point of the grid as (column, row), or (-1, -1) outside every cell.
+    QPoint CellAt(QPoint point) const;
+
   signals:
-    // A cell is about to be selected, by the mouse or by a key.
+    // The mouse was pressed and released on the same cell.
+    void cellClicked(int col, int row);
+    // A cell is about to be selected, by the mouse or by a key (reporting grids only).
     void cellAboutToBeSelected(int col, int row);
     void keyDown();
     void mouseMoved();
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    static constexpr QPoint kNoCell{-1, -1};
+
+    bool Contains(QPoint cell) const;
+    QString& TextAt(int col, int row);
+    // The selection becomes the rectangle from the anchor to the cell, which becomes current.
+    void SelectTo(QPoint cell);
+    // Where an arrow, Home or End key moves the current cell; kNoCell for other keys.
+    QPoint CellAfterKey(int key) const;
+    void PaintCell(QPainter& painter, int col, int row) const;
+
+    int cols_;
+    int rows_;
     int gridLine_;
+    CellText textPlacement_;
+    QSize cellSize_;
+    QStringList texts_;
+    QPoint current_ = kNoCell;
+    QPoint anchor_ = kNoCell;
+    QRect selection_; // in cells; empty for no selection
+    QPoint pressed_ = kNoCell;
     bool reportsSelection_ = false;
-};
-
-class CellDelegate : public QStyledItemDelegate {
-  public:
-    CellDelegate(CellText text, QObject* parent) : QStyledItemDelegate(parent), text_(text) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-
-  private:
-    CellText text_;
 };
 
 } // namespace zuk::ui

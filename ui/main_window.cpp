@@ -181,8 +181,8 @@ void Form1::Wire() {
     connect(c_.Instructions1, &QAction::triggered, this, &Form1::Instructions1Click);
     connect(c_.About1, &QAction::triggered, this, &Form1::About1Click);
     connect(c_.Stats, &QAction::triggered, this, &Form1::StatsClick);
-    connect(c_.SG, &QTableWidget::cellClicked, this, [this](int, int) { Stayput(); });
-    connect(c_.BlueGrid, &QTableWidget::cellClicked, this, [this](int, int) { BlueGridClick(); });
+    connect(c_.SG, &GameGrid::cellClicked, this, [this](int, int) { Stayput(); });
+    connect(c_.BlueGrid, &GameGrid::cellClicked, this, [this](int, int) { BlueGridClick(); });
     connect(c_.RedGrid, &GameGrid::cellAboutToBeSelected, this, &Form1::RedSelect);
     connect(c_.RedGrid, &GameGrid::mouseMoved, this, &Form1::DoNothing);
     connect(c_.RedGrid, &GameGrid::keyDown, this, &Form1::ClearRedSelect);

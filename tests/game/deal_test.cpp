@@ -205,13 +205,12 @@ TEST_F(DealTest, RackClicksAreRefusedWhileTheBoardIsDealt) {
 }
 
 TEST(DealStatistics, EIsAbout58TimesAsFrequentAsQ) {
-    ClockChance chance;
-    chance.Seed(12345);
+    // Seeded once: the pool's own clock reseeding must not make the count vary from run to run.
+    test::ScriptedChance chance;
+    chance.FallBackTo(12345);
     std::map<char, long> count;
-    for (int game = 0; game < 2000; ++game) {
-        chance.Seed(static_cast<std::uint64_t>(game) * 7919u);
+    for (int game = 0; game < 2000; ++game)
         for (char c : MakeLetterPool(chance, 100)) ++count[c];
-    }
     const double ratio = static_cast<double>(count['E']) / static_cast<double>(count['Q']);
     EXPECT_NEAR(ratio, 58.0, 8.0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -29,7 +30,8 @@ class Random {
     }
 
     // A line of a word-list file: mostly a word of the file's length, sometimes in lower case,
-    // and now and then blank, of another length, over-long, or holding a blank or a '*'.
+    // and now and then blank, of another length, over-long, or holding a blank, a '*' or
+    // another byte than a capital.
     std::string Line(int length) {
         switch (Below(12)) {
         case 0:
@@ -47,6 +49,7 @@ class Random {
         for (int i = 0; i < length; ++i)
             w.push_back(Letter());
         if (OneIn(10)) w[static_cast<std::size_t>(Below(length))] = OneIn(2) ? ' ' : '*';
+        if (OneIn(10)) w[static_cast<std::size_t>(Below(length))] = EditedByte();
         if (OneIn(8) && w[0] >= 'A' && w[0] <= 'Z') w[0] = static_cast<char>(w[0] - 'A' + 'a');
         return w;
     }
@@ -59,6 +62,11 @@ class Random {
                 bytes += line + (OneIn(5) ? "\r\n" : "\n");
         }
         return bytes;
+    }
+    // A byte no board shows: just outside the capitals, or what only an edited list holds.
+    char EditedByte() {
+        static constexpr std::string_view kBytes{"@[`7-\0\xc9\xff", 8};
+        return kBytes[static_cast<std::size_t>(Below(static_cast<int>(kBytes.size())))];
     }
     char Cell() {
         const int d = Below(20);
@@ -96,6 +104,7 @@ TEST(ScoringProperty, IndexAndScanAgreeOnRandomBoardsAndTables) {
     GameState& s = f.s();
     Random r(20240611);
     int matchesSeen = 0;
+    int storedSoFar = 0;
     for (int table = 0; table < 50; ++table) {
         for (int n = 3; n <= 7; ++n)
             f.dir.Write("L" + std::to_string(n) + ".wri", r.File(n));
@@ -105,6 +114,15 @@ TEST(ScoringProperty, IndexAndScanAgreeOnRandomBoardsAndTables) {
             LoadWordLists(f.game);
         } catch (const InOutError&) {
             // A missing list: the lengths not read have no words, by both ways of counting.
+        }
+        // Every entry stored so far, this load's and the ones earlier loads left above
+        // WordCount, and its neighbours in length.
+        storedSoFar = std::max(storedSoFar, s.WordCount);
+        for (int i = 1; i <= storedSoFar; ++i) {
+            const std::string e(s.WordTable[static_cast<std::size_t>(i)].View());
+            for (const std::string& w : {e, e + "A", e.empty() ? e : e.substr(1)})
+                ASSERT_EQ(CountWord(s, w), CountWordByScan(s, w))
+                    << "table " << table << ", '" << w << "'";
         }
         for (int board = 0; board < 20; ++board) {
             for (char& cell : s.Board)

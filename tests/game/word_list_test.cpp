@@ -88,16 +88,30 @@ TEST(WordListLines, RunsFollowEachOtherByLength) {
 
 TEST(WordListSearch, CountsEqualEntriesOfTheWordsOwnRunOnly) {
     GameFixture f;
-    WriteWordFiles(f, {{3, "cat\nCAT \nBEEF\nCAT\nC T\n"}, {4, "BEEF\n"}, {7, "abcdefghi\n"}});
+    using namespace std::string_literals;
+    WriteWordFiles(f, {{3, "cat\nCAT \nBEEF\nCAT\nC T\nA*Z\nA*Z\n@[`\nC\0T\n"s},
+                       {4, "BEEF\n"},
+                       {6, "\xc9T\xc9T\xff\xff\n"},
+                       {7, "abcdefghi\nZZZZZZZ\n"}});
     LoadWordLists(f.game);
     const std::vector<std::pair<std::string, int>> cases = {
-        {"CAT", 2},     // lower case stored upper, and listed twice
-        {"cat", 0},     // the search is case-sensitive
-        {"CAT ", 0},    // the entry with a trailing blank stands in the 3-letter run
-        {"BEEF", 1},    // the one in the 3-letter run is never found
-        {"ABCDEFG", 1}, // a 9-letter line found as its first 7 letters
-        {"C T", 1},     // found here; scoring skips any candidate with a blank
-        {"", 0},        {"AB", 0}, {"ABCDEFGH", 0},
+        {"CAT", 2},                // lower case stored upper, and listed twice
+        {"cat", 0},                // the search is case-sensitive
+        {"CAT ", 0},               // the entry with a trailing blank stands in the 3-letter run
+        {"BEEF", 1},               // the one in the 3-letter run is never found
+        {"ABCDEFG", 1},            // a 9-letter line found as its first 7 letters
+        {"ZZZZZZZ", 1},            // the highest capitals in every place
+        {"C T", 1},                // found here; scoring skips any candidate with a blank
+        {"A*Z", 2},                // a bonus square on the board spells a '*'
+        {"A Z", 0},                // which is not a blank
+        {"@[`", 1},                // the bytes next to the capitals are not capitals
+        {"C\0T"s, 1},              // a NUL counts like any byte
+        {"C\0T\0"s, 0},            // and does not end the word
+        {"\xc9T\xc9T\xff\xff", 1}, // high bytes
+        {"\xc9T\xc9T\xff\xfe", 0},
+        {"", 0},
+        {"AB", 0},
+        {"ABCDEFGH", 0},
     };
     for (const auto& [word, count] : cases)
         EXPECT_EQ(Count(f.s(), word), count) << word;

@@ -27,7 +27,7 @@ class MainWindowEventsTest : public QObject {
 
     const MainControls& c() const { return form->controls(); }
     QPoint CellCentre(GameGrid* grid, int col, int row) {
-        return grid->visualRect(grid->model()->index(row, col)).center();
+        return grid->CellRect(col, row).center();
     }
     QString Message() const { return c().Label11->text(); }
 
@@ -50,8 +50,7 @@ class MainWindowEventsTest : public QObject {
 
     void aMouseClickOnARackLetterPlaysAnExchange() {
         const char letter = state->PoolAt(51);
-        QTest::mouseClick(c().RedGrid->viewport(), Qt::LeftButton, {},
-                          CellCentre(c().RedGrid, 0, 0));
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
         QCOMPARE(state->PoolAt(51), ' ');
         QCOMPARE(c().RedGrid->Text(0, 0), QString(" "));
         QCOMPARE(state->TurnCount, 3);
@@ -71,28 +70,24 @@ class MainWindowEventsTest : public QObject {
         // The key's own selection cleared the flag; a second key leaves it set for the mouse.
         QTest::keyClick(c().RedGrid, Qt::Key_A);
         QVERIFY(state->KeyboardUsed);
-        QTest::mouseClick(c().RedGrid->viewport(), Qt::LeftButton, {},
-                          CellCentre(c().RedGrid, 2, 2));
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 2, 2));
         QVERIFY(!state->KeyboardUsed);
         QCOMPARE(state->LetterPool, pool);
-        QTest::mouseClick(c().RedGrid->viewport(), Qt::LeftButton, {},
-                          CellCentre(c().RedGrid, 2, 2));
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 2, 2));
         QCOMPARE(state->PoolAt(51 + 2 * 5 + 2), ' ');
     }
 
     void aBoardClickLeavesTheHighlightOnTheTargetSquare() {
         const int target = state->TargetSquare;
         const int other = (target + 55) % 100;
-        QTest::mouseClick(c().SG->viewport(), Qt::LeftButton, {},
-                          CellCentre(c().SG, other % 10, other / 10));
+        QTest::mouseClick(c().SG, Qt::LeftButton, {}, CellCentre(c().SG, other % 10, other / 10));
         QVERIFY(c().SG->IsHighlighted(target % 10, target / 10));
         QVERIFY(!c().SG->IsHighlighted(other % 10, other / 10));
     }
 
     void aClickOnBluesRackOnlyShowsAMessage() {
         const std::string pool = state->LetterPool;
-        QTest::mouseClick(c().BlueGrid->viewport(), Qt::LeftButton, {},
-                          CellCentre(c().BlueGrid, 1, 1));
+        QTest::mouseClick(c().BlueGrid, Qt::LeftButton, {}, CellCentre(c().BlueGrid, 1, 1));
         QCOMPARE(Message(), QString("Click left side letters only"));
         QCOMPARE(state->LetterPool, pool);
     }

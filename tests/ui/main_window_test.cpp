@@ -102,17 +102,19 @@ class MainWindowTest : public QObject {
     void gridsHaveDesignedCells() {
         auto form = Fresh();
         const MainControls& c = form->controls();
-        QCOMPARE(c.SG->columnCount(), 10);
-        QCOMPARE(c.SG->rowCount(), 10);
-        QCOMPARE(c.RedGrid->columnCount(), 5);
-        QCOMPARE(c.BlueGrid->rowCount(), 5);
-        QVERIFY(c.SG->showGrid());
-        QVERIFY(c.RedGrid->showGrid());
-        QVERIFY(!c.BlueGrid->showGrid());
-        QCOMPARE(c.RedGrid->columnWidth(0), 24); // 23 inside plus the grid line
-        QCOMPARE(c.BlueGrid->columnWidth(0), 23);
-        QCOMPARE(c.SG->columnWidth(0), 41);
-        QCOMPARE(c.SG->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(c.SG->ColumnCount(), 10);
+        QCOMPARE(c.SG->RowCount(), 10);
+        QCOMPARE(c.RedGrid->ColumnCount(), 5);
+        QCOMPARE(c.BlueGrid->RowCount(), 5);
+        QCOMPARE(c.SG->GridLineWidth(), 1);
+        QCOMPARE(c.RedGrid->GridLineWidth(), 1);
+        QCOMPARE(c.BlueGrid->GridLineWidth(), 0);
+        // Cells step by their inside plus the grid line.
+        QCOMPARE(c.RedGrid->CellRect(1, 1).topLeft() - c.RedGrid->CellRect(0, 0).topLeft(),
+                 QPoint(24, 24));
+        QCOMPARE(c.BlueGrid->CellRect(1, 0).left() - c.BlueGrid->CellRect(0, 0).left(), 23);
+        QCOMPARE(c.SG->CellRect(9, 9).size(), QSize(40, 40));
+        QCOMPARE(c.SG->CellRect(1, 0).left() - c.SG->CellRect(0, 0).left(), 41);
     }
 
     void menuTreeAndEnabledStatesAtCreation() {

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/word_index.h"
+
+namespace zuk {
+namespace {
+
+// Words of 0 to 9 bytes, mostly capitals, some holding other bytes, many of them repeated.
+std::vector<std::string> RandomWords(std::uint64_t seed, int count) {
+    std::mt19937_64 engine(seed);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); };
+    std::vector<std::string> words;
+    for (int i = 0; i < count; ++i) {
+        if (!words.empty() && below(4) == 0) {
+            words.push_back(words[static_cast<std::size_t>(below(static_cast<int>(words.size())))]);
+            continue;
+        }
+        std::string w(static_cast<std::size_t>(below(10)), ' ');
+        for (char& c : w)
+            c = below(30) == 0 ? static_cast<char>(below(256)) : static_cast<char>('A' + below(26));
+        words.push_back(w);
+    }
+    return words;
+}
+
+// The index against a plain tally, for every word added and a neighbour of each.
+void ExpectCounts(const WordIndex& index, const std::vector<std::string>& words, const char* name) {
+    std::map<std::string, int> tally;
+    for (const std::string& w : words)
+        if (w.size() >= 3 && w.size() <= 7) ++tally[w];
+    for (const std::string& w : words) {
+        for (const std::string& s : {w, w + "Z"}) {
+            const auto it = tally.find(s);
+            ASSERT_EQ(index.Count(s), it == tally.end() ? 0 : it->second)
+                << name << ": '" << s << "'";
+        }
+    }
+}
+
+// However the room is made, the counts are the same: grown while adding, reserved for all at
+// once, or reserved too little and then again with words already in.
+TEST(WordIndex, CountsEveryWordAddedHoweverTheRoomIsMade) {
+    std::vector<std::string> words = RandomWords(20240611, 20000);
+    // One word as often as the word table can hold it, counted across the making of room.
+    words.insert(words.begin() + 10000, 50000, "ZUK");
+    struct Case {
+        const char* name;
+        std::size_t reserveFirst;
+        std::size_t reserveHalfway;
+    };
+    const std::vector<Case> cases = {
+        {"grown", 0, 0},
+        {"reserved once", words.size(), 0},
+        {"reserved twice", 100, words.size()},
+    };
+    for (const Case& c : cases) {
+        WordIndex index;
+        index.Reserve(c.reserveFirst);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (i == words.size() / 2) index.Reserve(c.reserveHalfway);
+            index.Add(words[i]);
+        }
+        ExpectCounts(index, words, c.name);
+    }
+}
+
+TEST(WordIndex, ClearForgetsEveryWordAndTheIndexFillsAgain) {
+    const std::vector<std::string> first = RandomWords(1, 5000);
+    const std::vector<std::string> second = RandomWords(2, 300);
+    WordIndex index;
+    for (const std::string& w : first)
+        index.Add(w);
+    index.Clear();
+    ExpectCounts(index, {}, "cleared");
+    for (const std::string& w : first)
+        ASSERT_EQ(index.Count(w), 0) << "'" << w << "'";
+    index.Reserve(second.size());
+    for (const std::string& w : second)
+        index.Add(w);
+    ExpectCounts(index, second, "filled again");
+}
+
+} // namespace
+} // namespace zuk
