@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/null_display.h"
 #include "game/candidates.h"
 #include "game/deal.h"
 #include "game/game.h"
 #include "game/scoring.h"
 #include "game/word_list.h"
+#include "tests/support/null_display.h"
 
 namespace zuk::bench {
 namespace {

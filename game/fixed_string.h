@@ -18,7 +18,8 @@ struct Slot7 {
     // Stores the first 7 characters of s.
     void Assign(std::string_view s) {
         length = static_cast<std::uint8_t>(s.size() < kCapacity ? s.size() : kCapacity);
-        for (int i = 0; i < length; ++i) chars[i] = s[static_cast<std::size_t>(i)];
+        for (int i = 0; i < length; ++i)
+            chars[i] = s[static_cast<std::size_t>(i)];
     }
     void Clear() { length = 0; }
     std::string_view View() const { return {chars, length}; }
