@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_folder.h"
-#include "tests/support/null_display.h"
 #include "fuzz/text_model.h"
 #include "game/game.h"
 #include "game/run_time_error.h"
 #include "game/word_list.h"
+#include "tests/support/null_display.h"
 
 namespace {
 

@@ -58,19 +58,33 @@ struct GameState {
     std::array<std::int32_t, kStatsCount + 1> StatsTable{}; // index 0 unused
     char ChosenLetter = '\0';
 
-    char PoolAt(int position) const { return LetterPool.at(static_cast<std::size_t>(position - 1)); }
-    void SetPoolAt(int position, char c) { LetterPool.at(static_cast<std::size_t>(position - 1)) = c; }
+    char PoolAt(int position) const {
+        return LetterPool.at(static_cast<std::size_t>(position - 1));
+    }
+    void SetPoolAt(int position, char c) {
+        LetterPool.at(static_cast<std::size_t>(position - 1)) = c;
+    }
 };
 
-inline constexpr int BoardIndex(int row, int col) { return row * kBoardSide + col; }
-inline constexpr int RowOf(int index) { return index / kBoardSide; }
-inline constexpr int ColOf(int index) { return index % kBoardSide; }
-inline constexpr int RedRackPosition(int row, int col) { return kRedRackFirst + row * kRackSide + col; }
+inline constexpr int BoardIndex(int row, int col) {
+    return row * kBoardSide + col;
+}
+inline constexpr int RowOf(int index) {
+    return index / kBoardSide;
+}
+inline constexpr int ColOf(int index) {
+    return index % kBoardSide;
+}
+inline constexpr int RedRackPosition(int row, int col) {
+    return kRedRackFirst + row * kRackSide + col;
+}
 inline constexpr int BlueRackPosition(int row, int col) {
     return kBlueRackFirst + row * kRackSide + col;
 }
 
-inline constexpr bool IsFree(char cell) { return cell == kBlank || cell == kBonus; }
+inline constexpr bool IsFree(char cell) {
+    return cell == kBlank || cell == kBonus;
+}
 
 // True while any letter is left in the two racks (positions 51 to 100).
 bool LettersLeftInRacks(const GameState& s);

@@ -8,8 +8,7 @@ QFont LayoutFont(const QString& family, int pixelHeight, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
-    if (family == "Lucida Console" || family == "Courier New")
-        font.setStyleHint(QFont::TypeWriter);
+    if (family == "Lucida Console" || family == "Courier New") font.setStyleHint(QFont::TypeWriter);
     return font;
 }
 

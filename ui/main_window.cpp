@@ -26,7 +26,8 @@ const QColor kDarkRedColour(kDarkRed.r, kDarkRed.g, kDarkRed.b);
 const QColor kBlueColour(kBlue.r, kBlue.g, kBlue.b);
 
 QFrame* TurnMarker(QWidget* parent, QRect geometry, const QColor& fill) {
-    // A filled rectangle with a black outline; a palette is far cheaper at start than a style sheet.
+    // A filled rectangle with a black outline; a palette is far cheaper at start than a style
+    // sheet.
     auto* marker = new QFrame(parent);
     marker->setGeometry(geometry);
     marker->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -21,12 +21,14 @@ TEST(LetterOdds, EachRangeEdgeGivesItsLetter) {
         {404, 'N'}, {405, 'L'}, {461, 'L'}, {462, 'T'}, {518, 'T'}, {519, 'I'}, {579, 'I'},
         {580, 'O'}, {645, 'O'}, {646, 'R'}, {710, 'R'}, {711, 'A'}, {792, 'A'}, {793, 'S'},
         {883, 'S'}, {884, 'E'}, {999, 'E'}};
-    for (auto [draw, letter] : cases) EXPECT_EQ(LetterForDraw(draw), letter) << "draw " << draw;
+    for (auto [draw, letter] : cases)
+        EXPECT_EQ(LetterForDraw(draw), letter) << "draw " << draw;
 }
 
 TEST(LetterOdds, SharesAddUpToTheTable) {
     std::map<char, int> share;
-    for (int d = 0; d < 1000; ++d) ++share[LetterForDraw(d)];
+    for (int d = 0; d < 1000; ++d)
+        ++share[LetterForDraw(d)];
     EXPECT_EQ(share.size(), 26u);
     EXPECT_EQ(share['E'], 116);
     EXPECT_EQ(share['Q'], 2);
@@ -49,10 +51,14 @@ struct DealScript {
     std::vector<std::pair<int, int>> placements; // row, col draws, retries included
 
     void Load(test::ScriptedChance& c) const {
-        for (int d : poolDraws) c.Then({d});
-        for (auto [a, b] : swaps) c.Then({a, b});
-        for (int b : bonus) c.Then({b});
-        for (auto [r, col] : placements) c.Then({r, col});
+        for (int d : poolDraws)
+            c.Then({d});
+        for (auto [a, b] : swaps)
+            c.Then({a, b});
+        for (int b : bonus)
+            c.Then({b});
+        for (auto [r, col] : placements)
+            c.Then({r, col});
     }
 };
 
@@ -60,7 +66,8 @@ struct DealScript {
 std::vector<std::pair<int, int>> LowerHalf() {
     std::vector<std::pair<int, int>> p;
     for (int r = 5; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) p.push_back({r, c});
+        for (int c = 0; c < 10; ++c)
+            p.push_back({r, c});
     return p;
 }
 
@@ -76,7 +83,8 @@ class DealTest : public ::testing::Test {
 
 TEST_F(DealTest, ShuffleSwapsPositionsFromTwoDrawsEach) {
     DealScript script;
-    for (int i = 0; i < 100; ++i) script.poolDraws[static_cast<std::size_t>(i)] = i < 50 ? 0 : 999;
+    for (int i = 0; i < 100; ++i)
+        script.poolDraws[static_cast<std::size_t>(i)] = i < 50 ? 0 : 999;
     script.swaps[0] = {0, 99}; // swaps positions 1 and 100
     script.placements = LowerHalf();
     Deal(script);
@@ -85,8 +93,10 @@ TEST_F(DealTest, ShuffleSwapsPositionsFromTwoDrawsEach) {
     EXPECT_EQ(f.s().LetterPool.size(), 100u);
     // Pool draws, then two draws below 100 per swap, then the bonus squares.
     ASSERT_GE(f.chance.requests.size(), 100u + 6000u + 4u);
-    for (std::size_t i = 0; i < 100; ++i) EXPECT_EQ(f.chance.requests[i], 1000);
-    for (std::size_t i = 100; i < 6104; ++i) ASSERT_EQ(f.chance.requests[i], 100) << i;
+    for (std::size_t i = 0; i < 100; ++i)
+        EXPECT_EQ(f.chance.requests[i], 1000);
+    for (std::size_t i = 100; i < 6104; ++i)
+        ASSERT_EQ(f.chance.requests[i], 100) << i;
     EXPECT_EQ(f.chance.seeds, 2); // the set-up and the pool each seed from the clock
 }
 
@@ -95,7 +105,8 @@ TEST_F(DealTest, BonusSquaresFromFourDrawsDistinctOrRepeated) {
         std::vector<int> draws;
         int bonusSquares;
     };
-    for (const Case& c : {Case{{0, 11, 22, 99}, 4}, Case{{37, 37, 37, 37}, 1}, Case{{5, 6, 5, 6}, 2}}) {
+    for (const Case& c :
+         {Case{{0, 11, 22, 99}, 4}, Case{{37, 37, 37, 37}, 1}, Case{{5, 6, 5, 6}, 2}}) {
         GameFixture g;
         DealScript script;
         script.bonus = c.draws;
@@ -107,7 +118,8 @@ TEST_F(DealTest, BonusSquaresFromFourDrawsDistinctOrRepeated) {
         const auto& board = g.s().Board;
         EXPECT_EQ(std::count(board.begin(), board.end(), '*'), c.bonusSquares);
         EXPECT_EQ(std::count(board.begin(), board.end(), ' '), 50 - c.bonusSquares);
-        for (int d : c.draws) EXPECT_EQ(board[static_cast<std::size_t>(d)], '*');
+        for (int d : c.draws)
+            EXPECT_EQ(board[static_cast<std::size_t>(d)], '*');
     }
 }
 
@@ -131,7 +143,8 @@ TEST_F(DealTest, LettersGoOnlyOnBlankSquaresAndTakenSquaresAreDrawnAgain) {
 
 TEST_F(DealTest, RacksShowTheirLetterPoolPositions) {
     DealScript script;
-    for (int i = 0; i < 100; ++i) script.poolDraws[static_cast<std::size_t>(i)] = i * 10;
+    for (int i = 0; i < 100; ++i)
+        script.poolDraws[static_cast<std::size_t>(i)] = i * 10;
     script.placements = LowerHalf();
     Deal(script);
     EXPECT_EQ(RedRackPosition(4, 4), 75);
@@ -146,7 +159,8 @@ TEST_F(DealTest, RacksShowTheirLetterPoolPositions) {
 }
 
 TEST_F(DealTest, LevelZeroOrAboveHardBecomesHardOthersAreKept) {
-    for (auto [before, after] : std::vector<std::pair<int, int>>{{0, 5}, {7, 5}, {1, 1}, {3, 3}, {5, 5}}) {
+    for (auto [before, after] :
+         std::vector<std::pair<int, int>>{{0, 5}, {7, 5}, {1, 1}, {3, 3}, {5, 5}}) {
         GameFixture g;
         g.s().Level = before;
         DealScript script;
@@ -210,7 +224,8 @@ TEST(DealStatistics, EIsAbout58TimesAsFrequentAsQ) {
     chance.FallBackTo(12345);
     std::map<char, long> count;
     for (int game = 0; game < 2000; ++game)
-        for (char c : MakeLetterPool(chance, 100)) ++count[c];
+        for (char c : MakeLetterPool(chance, 100))
+            ++count[c];
     const double ratio = static_cast<double>(count['E']) / static_cast<double>(count['Q']);
     EXPECT_NEAR(ratio, 58.0, 8.0);
 }
