@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/word_list.h"
 
@@ -26,22 +31,66 @@ constexpr int kWidestMessageWidth = 400;
 constexpr int kSmallMessageFontSize = 9;
 constexpr std::size_t kLongMessage = 30;
 
-// Masks of the lowest 0 to 7 bytes of a word.
-constexpr std::array<std::uint64_t, 8> kFirstBytes{
-    0, 0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF};
+// The top bit of the bytes of characters 1 to n of a slot read as one little-endian word, for n
+// from 0 to 7 (byte 0 holds the length).
+constexpr std::array<std::uint64_t, 8> kCharacterBits = [] {
+    std::array<std::uint64_t, 8> bits{};
+    for (std::size_t n = 1; n < bits.size(); ++n)
+        bits[n] = bits[n - 1] | std::uint64_t{0x80} << (8 * n);
+    return bits;
+}();
 
-// Asked of every candidate of every trial, so answered without a loop: the slot, its length byte
-// and 7 characters, read as one word, has a zero byte wherever a character is a blank.
+// Answered without a loop: the slot, its length byte and 7 characters, read as one word and
+// xor-ed with blanks, has a zero byte wherever a character is a blank. The length byte (below 8)
+// never becomes zero, so no borrow from it spoils the test of the characters.
 bool HasBlank(const Slot7& slot) {
-    static_assert(sizeof(Slot7) == 8);
+    static_assert(sizeof(Slot7) == 8 && offsetof(Slot7, length) == 0);
     if constexpr (std::endian::native != std::endian::little) {
         return slot.View().find(kBlank) != std::string_view::npos;
     } else {
         const auto word = std::bit_cast<std::uint64_t>(slot);
-        const std::uint64_t x = (word >> 8) ^ 0x20202020202020ull;
-        const std::uint64_t zeroBytes = (x - 0x01010101010101ull) & ~x & 0x80808080808080ull;
-        return (zeroBytes & kFirstBytes[slot.length & 7]) != 0;
+        const std::uint64_t x = word ^ 0x2020202020202020ull;
+        return ((x - 0x0101010101010101ull) & ~x & kCharacterBits[word & 7]) != 0;
     }
+}
+
+// Puts the numbers of the entries 1 to n of the list free of blanks into `picked`, in order, and
+// returns how many. Every trial asks this of all its candidates, of which only a few, hard to
+// foretell, are free of blanks: so no entry takes a branch, and where SSE2 is at hand (every
+// x86-64) one compare tests two slots.
+std::size_t PickFreeOfBlanks(const Slot7* list, int n, std::uint8_t* picked) {
+    std::size_t count = 0;
+    int i = 1;
+#if defined(__SSE2__)
+    const __m128i blanks = _mm_set1_epi8(kBlank);
+    const __m128i lengthBits = _mm_set1_epi64x(7);
+    const __m128i eachByte = _mm_set1_epi64x(0x01010101);
+    // Byte k of a slot, from 1 to 7, holds the k-th character: inside the string when the length
+    // exceeds k - 1. Byte 0, the length, never is.
+    const __m128i below = _mm_setr_epi8(127, 0, 1, 2, 3, 4, 5, 6, 127, 0, 1, 2, 3, 4, 5, 6);
+    // The blanks inside the strings of the two slots from `first` on, a bit per byte.
+    auto blanksOfTwo = [&](int first) {
+        const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(list + first));
+        // Each slot's length in every byte of the slot.
+        __m128i length = _mm_mul_epu32(_mm_and_si128(two, lengthBits), eachByte);
+        length = _mm_or_si128(length, _mm_slli_epi64(length, 32));
+        const __m128i inside = _mm_cmpgt_epi8(length, below);
+        return static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(two, blanks), inside)));
+    };
+    for (; i + 3 <= n; i += 4) {
+        const std::uint32_t found = blanksOfTwo(i) | blanksOfTwo(i + 2) << 16;
+        for (int k = 0; k < 4; ++k) {
+            picked[count] = static_cast<std::uint8_t>(i + k);
+            count += (found >> (8 * k) & 0xFF) == 0;
+        }
+    }
+#endif
+    for (; i <= n; ++i) {
+        picked[count] = static_cast<std::uint8_t>(i);
+        count += !HasBlank(list[i]);
+    }
+    return count;
 }
 
 void RaiseCry(Game& game, Rgb colour, std::string_view cry) {
@@ -92,12 +141,23 @@ template <class CountFn> void Score(Game& game, char letter, CountFn count) {
     std::string foundWords;
     // Nothing a match runs can change the count (see above).
     const int candidates = std::min(s.CandidateCount, kCandidateSlots);
-    for (int i = 1; i <= candidates; ++i) {
-        const Slot7& slot = s.CandidateList[static_cast<std::size_t>(i)];
-        if (HasBlank(slot)) continue;
-        const std::string_view candidate = slot.View();
-        for (int k = count(s, candidate); k > 0; --k)
-            Matched(game, candidate, foundWords);
+    static_assert(kCandidateSlots <= 255); // an entry's number fits a byte
+    std::array<std::uint8_t, kCandidateSlots> lookUp;
+    const std::size_t toLookUp =
+        PickFreeOfBlanks(s.CandidateList.data(), candidates, lookUp.data());
+    if (!s.RedScoring && !s.BlueScoring) {
+        // A trial: a match only adds its points, since nothing is shown and no event pass runs.
+        for (std::size_t j = 0; j < toLookUp; ++j) {
+            const Slot7& slot = s.CandidateList[lookUp[j]];
+            s.MoveScore += count(s, slot) * PointsForLength(slot.length);
+        }
+    } else {
+        for (std::size_t j = 0; j < toLookUp; ++j) {
+            const Slot7& slot = s.CandidateList[lookUp[j]];
+            const std::string_view candidate = slot.View();
+            for (int k = count(s, slot); k > 0; --k)
+                Matched(game, candidate, foundWords);
+        }
     }
     if (s.BonusActive) {
         const bool vowel = kBonusVowels.find(letter) != std::string_view::npos;
@@ -142,11 +202,13 @@ int PointsForLength(int length) {
 }
 
 void ScoreMove(Game& game, char letter) {
-    Score(game, letter, CountWord);
+    Score(game, letter,
+          [](const GameState& s, const Slot7& c) { return s.WordTableIndex.Count(c); });
 }
 
 void ScoreMoveByScan(Game& game, char letter) {
-    Score(game, letter, CountWordByScan);
+    Score(game, letter,
+          [](const GameState& s, const Slot7& c) { return CountWordByScan(s, c.View()); });
 }
 
 } // namespace zuk

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/fixed_string.h"
+
 namespace zuk {
 
 // How many word-table entries equal a string of 3 to 7 characters: one hash look-up instead of a
@@ -20,20 +22,24 @@ class WordIndex {
     void Add(std::string_view word);
     // The number of entries added that equal s (0 for any s outside 3 to 7 characters).
     int Count(std::string_view s) const;
+    // The same for the string a slot holds: scoring asks this of every candidate of every trial,
+    // and the slot's 8 bytes give the key at once.
+    int Count(const Slot7& s) const;
 
   private:
+    int CountKey(std::uint64_t key) const;
     std::size_t Find(std::uint64_t key) const;
     void Rehash(int bits);
 
-    // Words of capitals only, nearly every entry: the word's key in the low bits of a bucket and
-    // its count above it; 0 is an empty bucket. Open addressing, a power of two in size, at most
+    // A bucket per word: the word's key (see KeyOf in the .cpp) with its count in the bits the
+    // key leaves free; 0 is an empty bucket. Open addressing, a power of two in size, at most
     // half full.
     std::vector<std::uint64_t> buckets_;
     std::size_t used_ = 0;
     int shift_ = 64;
-    // Entries holding any other byte (a blank, a '*', whatever an edited list holds): few, so
-    // kept apart to leave the buckets at 8 bytes.
-    std::unordered_map<std::uint64_t, std::int32_t> others_;
+    // The counts of the words added more often than a bucket counts: hardly ever any, so kept
+    // apart to leave the buckets at 8 bytes.
+    std::unordered_map<std::uint64_t, std::int32_t> many_;
 };
 
 } // namespace zuk

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/candidates.h"
@@ -105,6 +107,49 @@ TEST_F(ScoreMoveTest, MatchingRules) {
         EXPECT_EQ(s.MoveScore, c.score) << c.name;
         const Log captions = Captions();
         EXPECT_EQ(captions.empty() ? "" : captions.back().substr(19), c.foundWords) << c.name;
+        Score(2, Mover::Trial);
+        EXPECT_EQ(s.MoveScore, c.score) << c.name << ", as a trial";
+    }
+}
+
+// However many candidates there are and wherever one stands among them, a blank skips it only
+// inside its length: the rest of its slot may hold anything. (The lists hold the candidates with
+// blanks too, so that only the skip keeps them from scoring.)
+TEST_F(ScoreMoveTest, ACandidateIsSkippedForABlankInsideItsLengthOnly) {
+    Words({"CAT", "C T", "CA ", " AT", "ABALONE", "ABALON ", "ABA ONE", " BALONE"});
+    struct Case {
+        std::string_view room; // the slot's 7 characters
+        std::uint8_t length;
+        int score;
+    };
+    const std::vector<Case> cases = {
+        {"CAT    ", 3, 1}, {"CAT* Z ", 3, 1}, {"C T    ", 3, 0},
+        {"CA     ", 3, 0}, {" AT    ", 3, 0}, {"ABALONE", 7, 25},
+        {"ABALON ", 7, 0}, {"ABA ONE", 7, 0}, {" BALONE", 7, 0},
+    };
+    // The other candidates: free of blanks but no word, or holding a blank.
+    Slot7 noWord("ZZZZ   ");
+    noWord.length = 4;
+    const Slot7 blankInside("Z ZZZZZ");
+    for (const Case& c : cases) {
+        Slot7 slot(c.room);
+        slot.length = c.length;
+        for (int count = 1; count <= 9; ++count) {
+            for (int at = 1; at <= count; ++at) {
+                for (const Mover mover : {Mover::Trial, Mover::Red}) {
+                    for (int i = 1; i <= count; ++i)
+                        s.CandidateList[static_cast<std::size_t>(i)] = i == at ? slot
+                                                                       : i % 2 ? noWord
+                                                                               : blankInside;
+                    s.CandidateCount = count;
+                    s.RedScoring = mover == Mover::Red;
+                    ScoreMove(f.game, 'A');
+                    EXPECT_EQ(s.MoveScore, c.score)
+                        << "'" << slot.View() << "' as entry " << at << " of " << count
+                        << (mover == Mover::Red ? ", Red's move" : ", a trial");
+                }
+            }
+        }
     }
 }
 

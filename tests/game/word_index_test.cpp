@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/word_index.h"
@@ -83,6 +85,54 @@ TEST(WordIndex, ClearForgetsEveryWordAndTheIndexFillsAgain) {
     for (const std::string& w : second)
         index.Add(w);
     ExpectCounts(index, second, "filled again");
+}
+
+// Words added more often than a bucket's count holds keep their exact counts, added in turn with
+// words that stay below it.
+TEST(WordIndex, CountsPastWhatABucketHolds) {
+    const std::vector<int> times = {1, 2, 29, 30, 31, 32, 33, 62, 500};
+    auto word = [](std::size_t i) { return "WORD" + std::string(1, static_cast<char>('A' + i)); };
+    WordIndex index;
+    index.Reserve(1000);
+    for (int round = 0; round < times.back(); ++round)
+        for (std::size_t i = 0; i < times.size(); ++i)
+            if (round < times[i]) index.Add(word(i));
+    for (std::size_t i = 0; i < times.size(); ++i)
+        EXPECT_EQ(index.Count(word(i)), times[i]) << word(i);
+}
+
+// A slot counts as the string of its length, whatever its room beyond holds: a candidate's slot
+// keeps the rest of its board line there.
+TEST(WordIndex, ASlotCountsAsTheStringOfItsLength) {
+    WordIndex index;
+    for (const char* w : {"CAT", "CAT", "C*T", "CATS", "ABALONE", "AB\xff", "C T"})
+        index.Add(w);
+    struct Case {
+        std::string_view room; // the slot's 7 characters
+        std::uint8_t length;
+        int count;
+    };
+    const std::vector<Case> cases = {
+        {"CATSCAT", 3, 2},
+        {"CAT    ", 3, 2},
+        {{"CAT\0\0\0\0", 7}, 3, 2},
+        {"CAT\xff\xff\xff\xff", 3, 2},
+        {"CATS***", 4, 1},
+        {"CATS***", 5, 0},
+        {"C*T****", 3, 1},
+        {"C T    ", 3, 1},
+        {"AB\xff\xff\xff\xff\xff", 3, 1},
+        {"ABALONE", 7, 1},
+        {"ABALONE", 6, 0},
+        {"CATCATC", 2, 0},
+        {"CATCATC", 0, 0},
+    };
+    for (const Case& c : cases) {
+        Slot7 slot(c.room);
+        slot.length = c.length;
+        EXPECT_EQ(index.Count(slot), c.count) << "'" << slot.View() << "'";
+        EXPECT_EQ(index.Count(slot.View()), c.count) << "'" << slot.View() << "'";
+    }
 }
 
 } // namespace
