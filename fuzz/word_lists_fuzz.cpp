@@ -1,9 +1,11 @@
 // Five word lists made from one input, split at the unit separator byte (0x1F); fewer than five
 // parts leave the later files missing. The load must agree with the plain reading of the files.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,7 +56,15 @@ std::string Entry(std::string line) {
 }
 
 void CheckCounts(const GameState& s, std::string_view word) {
-    Require(CountWord(s, word) == CountWordByScan(s, word));
+    const int scanned = CountWordByScan(s, word);
+    Require(CountWord(s, word) == scanned);
+    // Scoring asks with a slot, whose bytes past the length may hold anything.
+    if (word.size() <= static_cast<std::size_t>(Slot7::kCapacity)) {
+        Slot7 slot;
+        std::fill(std::begin(slot.chars), std::end(slot.chars), static_cast<char>(0xAA));
+        slot.Assign(word);
+        Require(s.WordTableIndex.Count(slot) == scanned);
+    }
 }
 
 } // namespace
