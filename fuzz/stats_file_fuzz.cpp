@@ -1,38 +1,24 @@
-// The statistics reader over any file (see kFillerMark for a run of '0' characters put in front).
-// The read must agree with the reading rule done the plain way, and what it reads must survive
-// being written back.
+// The statistics reader over any file (see fuzz::kFillerMark for a run of '0' characters put in
+// front). The read must agree with the reading rule done the plain way, and what it reads must
+// survive being written back.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_folder.h"
+#include "fuzz/fuzz_input.h"
 #include "fuzz/text_model.h"
 #include "game/run_time_error.h"
 #include "game/stats_store.h"
 
 namespace {
 
-// An input that starts with this byte stands for a filler run that ends up to 255 bytes before
-// the reader's 64 KiB buffer boundary (the next byte says how far), then the rest of the input.
-constexpr std::uint8_t kFillerMark = 0xFF;
-constexpr std::size_t kReaderBuffer = 64 * 1024;
-
 using namespace zuk;
+using fuzz::Require;
 using Table = std::array<std::int32_t, kStatsCount>;
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
-
-std::string FileBytes(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    if (size < 2 || data[0] != kFillerMark) return std::string(input);
-    return std::string(kReaderBuffer - data[1], '0') + std::string(input.substr(2));
-}
 
 // A digit text fits when, without its leading zeros, it is at most "2147483647".
 bool Fits(const std::string& digits) {
@@ -86,7 +72,7 @@ std::optional<std::string> Read(const std::filesystem::path& path, Table& values
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzz::FuzzFolder folder;
     const std::filesystem::path path = folder.path() / kStatsFile;
-    const std::string bytes = FileBytes(data, size);
+    const std::string bytes = zuk::fuzz::FileBytes(data, size, '0');
     folder.Write(kStatsFile, bytes);
 
     // Values the reader can never produce, so a position it should have left alone shows.

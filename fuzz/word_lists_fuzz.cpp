@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_folder.h"
+#include "fuzz/fuzz_input.h"
 #include "fuzz/text_model.h"
 #include "game/game.h"
 #include "game/run_time_error.h"
@@ -21,13 +21,10 @@
 namespace {
 
 using namespace zuk;
+using fuzz::Require;
 
 constexpr char kSeparator = '\x1f';
 constexpr std::array<const char*, 5> kNames{"L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri"};
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 // One state for the whole run, as in the game: every load goes over what the last one left.
 struct Target {

@@ -54,18 +54,19 @@ QString GameGrid::Text(int col, int row) const {
 void GameGrid::HighlightCell(int col, int row) {
     if (!Contains({col, row})) return;
     current_ = anchor_ = QPoint(col, row);
-    selection_ = QRect(current_, QSize(1, 1));
     update();
 }
 
 void GameGrid::HighlightNone() {
     current_ = anchor_ = kNoCell;
-    selection_ = QRect();
     update();
 }
 
 bool GameGrid::IsHighlighted(int col, int row) const {
-    return selection_.contains(col, row);
+    if (!Contains(anchor_) || !Contains(current_)) return false;
+    return col >= std::min(anchor_.x(), current_.x()) &&
+           col <= std::max(anchor_.x(), current_.x()) &&
+           row >= std::min(anchor_.y(), current_.y()) && row <= std::max(anchor_.y(), current_.y());
 }
 
 QRect GameGrid::CellRect(int col, int row) const {
@@ -88,8 +89,6 @@ QPoint GameGrid::CellAt(QPoint point) const {
 void GameGrid::SelectTo(QPoint cell) {
     if (!Contains(anchor_)) anchor_ = cell;
     current_ = cell;
-    selection_ = QRect(QPoint(std::min(anchor_.x(), cell.x()), std::min(anchor_.y(), cell.y())),
-                       QPoint(std::max(anchor_.x(), cell.x()), std::max(anchor_.y(), cell.y())));
     update();
 }
 

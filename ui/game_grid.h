@@ -73,9 +73,10 @@ class GameGrid : public QFrame {
     CellText textPlacement_;
     QSize cellSize_;
     QStringList texts_;
+    // The selection is the rectangle from the anchor to the current cell; none when both are
+    // kNoCell.
     QPoint current_ = kNoCell;
     QPoint anchor_ = kNoCell;
-    QRect selection_; // in cells; empty for no selection
     QPoint pressed_ = kNoCell;
     bool reportsSelection_ = false;
 };

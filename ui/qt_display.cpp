@@ -1,5 +1,6 @@
 #include "ui/qt_display.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -156,40 +157,31 @@ void QtDisplay::SetWidth(Control label, int width) {
     l.resize(width, l.height());
 }
 
-void QtDisplay::SetEnabled(MenuItem item, bool enabled) {
+QAction& QtDisplay::Action(MenuItem item) const {
     switch (item) {
-    case MenuItem::DiffLev:
-        c_.DiffLev->setEnabled(enabled);
-        break;
     case MenuItem::Nomagic:
-        c_.Nomagic->setEnabled(enabled);
-        break;
+        return *c_.Nomagic;
     case MenuItem::Instructions1:
-        c_.Instructions1->setEnabled(enabled);
-        break;
+        return *c_.Instructions1;
     case MenuItem::About1:
-        c_.About1->setEnabled(enabled);
-        break;
+        return *c_.About1;
     case MenuItem::Stats:
-        c_.Stats->setEnabled(enabled);
-        break;
+        return *c_.Stats;
+    case MenuItem::DiffLev:
+        break; // a submenu: its menu is what is enabled
     }
+    throw std::logic_error("not a menu command");
+}
+
+void QtDisplay::SetEnabled(MenuItem item, bool enabled) {
+    if (item == MenuItem::DiffLev)
+        c_.DiffLev->setEnabled(enabled);
+    else
+        Action(item).setEnabled(enabled);
 }
 
 bool QtDisplay::IsEnabled(MenuItem item) const {
-    switch (item) {
-    case MenuItem::DiffLev:
-        return c_.DiffLev->isEnabled();
-    case MenuItem::Nomagic:
-        return c_.Nomagic->isEnabled();
-    case MenuItem::Instructions1:
-        return c_.Instructions1->isEnabled();
-    case MenuItem::About1:
-        return c_.About1->isEnabled();
-    case MenuItem::Stats:
-        return c_.Stats->isEnabled();
-    }
-    return false;
+    return item == MenuItem::DiffLev ? c_.DiffLev->isEnabled() : Action(item).isEnabled();
 }
 
 std::string QtDisplay::EditText() const {

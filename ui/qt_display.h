@@ -6,6 +6,8 @@
 #include "game/display.h"
 #include "ui/main_window.h"
 
+class QAction;
+
 namespace zuk::ui {
 
 // The display surface over the main window's widgets.
@@ -53,6 +55,7 @@ class QtDisplay final : public Display {
     GameGrid& Grid(Control grid) const;
     QLabel& Label(Control label) const;
     QWidget& Widget(Control control) const;
+    QAction& Action(MenuItem item) const;
 
     QWidget& window_;
     const MainControls& c_;

@@ -16,7 +16,7 @@ struct DealtGame : GameFixture {
     explicit DealtGame(std::uint64_t seed = 3) {
         test::CopyGameData(dir.path());
         chance.FallBackTo(seed);
-        RunHandler(game, [&] { PlayAgain(game); });
+        NewGame();
     }
     void Run(const std::function<void()>& handler) { RunHandler(game, handler); }
 };

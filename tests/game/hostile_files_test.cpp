@@ -118,20 +118,14 @@ struct HostileGame : test::GameFixture {
         chance.FallBackTo(seed);
     }
 
-    void NewGame() {
-        RunHandler(game, [&] { PlayAgain(game); });
-    }
-    void Click(int col, int row) {
-        RunHandler(game, [&] { RedSelect(game, col, row); });
-    }
     // Clicks the first letter left in Red's rack.
     void ClickALetter() {
-        for (int p = kRedRackFirst; p < kBlueRackFirst; ++p)
-            if (s().PoolAt(p) != kBlank) {
-                Click((p - kRedRackFirst) % kRackSide, (p - kRedRackFirst) / kRackSide);
-                return;
-            }
-        ADD_FAILURE() << "Red's rack is empty";
+        const auto [col, row] = test::FirstRedLetter(s());
+        if (col < 0) {
+            ADD_FAILURE() << "Red's rack is empty";
+            return;
+        }
+        Click(col, row);
     }
     void PlayToTheEnd() {
         for (int moves = 0; s().RedMayPlay && moves < 25; ++moves)

@@ -12,6 +12,7 @@
 namespace zuk {
 namespace {
 
+using test::FirstRedLetter;
 using test::GameFixture;
 
 int FreeSquares(const GameState& s) {
@@ -30,24 +31,11 @@ int LettersOnBoard(const GameState& s) {
         std::count_if(s.Board.begin(), s.Board.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
-// The first letter left in Red's rack, as column and row.
-std::pair<int, int> FirstRedLetter(const GameState& s) {
-    for (int p = kRedRackFirst; p < kBlueRackFirst; ++p)
-        if (s.PoolAt(p) != kBlank) return {(p - kRedRackFirst) % 5, (p - kRedRackFirst) / 5};
-    return {-1, -1};
-}
-
 // A game in a folder with the real word lists and an empty statistics file, chance seeded.
 struct PlayedGame : GameFixture {
     explicit PlayedGame(std::uint64_t seed) {
         test::CopyGameData(dir.path());
         chance.FallBackTo(seed);
-    }
-    void NewGame() {
-        RunHandler(game, [&] { PlayAgain(game); });
-    }
-    void Click(int col, int row) {
-        RunHandler(game, [&] { RedSelect(game, col, row); });
     }
     void ClickFirstLetter() {
         auto [col, row] = FirstRedLetter(s());

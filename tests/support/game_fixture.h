@@ -1,13 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
+#include "game/commands.h"
+#include "game/deal.h"
 #include "game/game.h"
 #include "tests/support/recording_display.h"
 #include "tests/support/scripted_chance.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuk::test {
+
+// The first letter left in Red's rack, as column and row; (-1, -1) for an empty rack.
+inline std::pair<int, int> FirstRedLetter(const GameState& s) {
+    for (int p = kRedRackFirst; p < kBlueRackFirst; ++p)
+        if (s.PoolAt(p) != kBlank)
+            return {(p - kRedRackFirst) % kRackSide, (p - kRedRackFirst) / kRackSide};
+    return {-1, -1};
+}
 
 // One game wired to a recording display, scripted chance and a temporary working folder.
 struct GameFixture {
@@ -26,6 +37,13 @@ struct GameFixture {
     }
 
     GameState& s() { return *state; }
+    // "Play Again" and a click on Red's rack, each through the handler boundary as the window does.
+    void NewGame() {
+        RunHandler(game, [&] { PlayAgain(game); });
+    }
+    void Click(int col, int row) {
+        RunHandler(game, [&] { RedSelect(game, col, row); });
+    }
 };
 
 } // namespace zuk::test
