@@ -32,6 +32,11 @@ zuk_install_missing() {
     fi
 }
 
+# A compiler cache, where the machine has one, makes rebuilds of other checkouts quick.
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+
 # Configures and builds build/ (extra cmake arguments may be given).
 zuk_build() {
     cmake -S "$ZUK_ROOT" -B "$ZUK_ROOT/build" -G Ninja "$@" >/dev/null
