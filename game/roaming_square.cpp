@@ -104,8 +104,11 @@ Square AdjustForBlue(Game& game, Square drawn) {
             const Square q = DrawWithEvents(game);
             const char cell = CellAt(s, q);
             if (cell == kBlank) return q;
-            // A square holding a letter is never taken: Blue's letter would overwrite it.
-            if (cell == kBonus && game.chance.Below(100) < 3) return q;
+            // Every square that is not blank gets its draw, so the stream of draws is the same
+            // whatever the square holds; but a square holding a letter is never taken (Blue's
+            // letter would overwrite it), so the search goes on there.
+            const bool stops = game.chance.Below(100) < 3;
+            if (stops && cell == kBonus) return q;
         }
     }
     if (s.Level == kMedium && s.BlueScore - s.RedScore > 5) {

@@ -186,7 +186,15 @@ void Announce(Game& game, std::string_view foundWords, Pacing pacing) {
         }
     }
     d.SetCaption(Control::Label11, foundWords);
-    game.LetEventsRun();
+    try {
+        game.LetEventsRun();
+    } catch (const GameAbandoned&) {
+        // The message line goes back where it stands for the game that follows.
+        d.SetLeft(Control::Label11, kMessageLeft);
+        d.SetFontSize(Control::Label11, kMessageFontSize);
+        d.SetWidth(Control::Label11, kMessageWidth);
+        throw;
+    }
     d.SetLeft(Control::Label11, kMessageLeft);
     d.SetFontSize(Control::Label11, kMessageFontSize);
     game.Pause(pacing == Pacing::Red ? kRedPause : kBluePause);

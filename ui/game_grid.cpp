@@ -94,6 +94,8 @@ void GameGrid::SelectTo(QPoint cell) {
 
 void GameGrid::mousePressEvent(QMouseEvent* event) {
     const QPoint cell = CellAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressedInside_ = contentsRect().contains(event->position().toPoint());
     if (event->button() != Qt::LeftButton || cell == kNoCell) {
         QFrame::mousePressEvent(event);
         return;
@@ -137,6 +139,9 @@ void GameGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint cell = CellAt(event->position().toPoint());
     if (cell != kNoCell && cell == pressed_) emit cellClicked(cell.x(), cell.y());
+    if (!pressedInside_) return;
+    pressedInside_ = false;
+    emit clicked();
 }
 
 QPoint GameGrid::CellAfterKey(int key) const {

@@ -43,6 +43,9 @@ class GameGrid : public QFrame {
   signals:
     // The mouse was pressed and released on the same cell.
     void cellClicked(int col, int row);
+    // The left button was pressed inside the grid and released, wherever: after a click, a drag
+    // or a release off the grid (the grid's click event).
+    void clicked();
     // A cell is about to be selected, by the mouse or by a key (reporting grids only).
     void cellAboutToBeSelected(int col, int row);
     void keyDown();
@@ -78,6 +81,7 @@ class GameGrid : public QFrame {
     QPoint current_ = kNoCell;
     QPoint anchor_ = kNoCell;
     QPoint pressed_ = kNoCell;
+    bool pressedInside_ = false;
     bool reportsSelection_ = false;
 };
 

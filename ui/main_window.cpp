@@ -41,7 +41,10 @@ QFrame* TurnMarker(QWidget* parent, QRect geometry, const QColor& fill) {
 }
 
 QLabel* AutoSizeLabel(QWidget* parent, const QString& text, QPoint at, const QFont& font) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // Captions are shown exactly as given: a typed word is never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setFont(font);
     label->move(at);
     label->adjustSize();
@@ -102,7 +105,9 @@ void Form1::BuildControls() {
     c_.SG = new GameGrid(10, 10, 40, 1, CellText::TopLeft, client);
     c_.SG->setGeometry(10, 8, 413, 413);
     c_.SG->setFont(LayoutFont("Lucida Console", 40, true));
-    c_.SG->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A sunken 3-D border two pixels wide, drawn the same in every style: the cells start
+    // inside it at (2, 2).
+    c_.SG->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     c_.SG->setFocusPolicy(Qt::NoFocus); // skipped by the Tab key
 
     c_.CheckWd = new QLineEdit(client);
@@ -182,8 +187,10 @@ void Form1::Wire() {
     connect(c_.Instructions1, &QAction::triggered, this, &Form1::Instructions1Click);
     connect(c_.About1, &QAction::triggered, this, &Form1::About1Click);
     connect(c_.Stats, &QAction::triggered, this, &Form1::StatsClick);
-    connect(c_.SG, &GameGrid::cellClicked, this, [this](int, int) { Stayput(); });
-    connect(c_.BlueGrid, &GameGrid::cellClicked, this, [this](int, int) { BlueGridClick(); });
+    // Any click ends there: a drag on the board or a release off it leaves the highlight on the
+    // TargetSquare, and a drag on Blue's rack or a click beside its cells is refused as well.
+    connect(c_.SG, &GameGrid::clicked, this, &Form1::Stayput);
+    connect(c_.BlueGrid, &GameGrid::clicked, this, &Form1::BlueGridClick);
     connect(c_.RedGrid, &GameGrid::cellAboutToBeSelected, this, &Form1::RedSelect);
     connect(c_.RedGrid, &GameGrid::mouseMoved, this, &Form1::DoNothing);
     connect(c_.RedGrid, &GameGrid::keyDown, this, &Form1::ClearRedSelect);

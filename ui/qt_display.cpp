@@ -40,6 +40,7 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
           }
           QMessageBox box(kind == Box::Error ? QMessageBox::Critical : QMessageBox::Information,
                           QApplication::applicationName(), text, QMessageBox::Ok, &window_);
+          box.setTextFormat(Qt::PlainText);
           box.exec();
       }),
       window_(window), c_(controls) {}

@@ -377,15 +377,25 @@ TEST_F(RoamTest, BlueBonusAdjustmentsByLevelAndLead) {
         {"Easy behind", kEasy, true, 9, 10, true, {}, {}, 81},
         {"Easy ahead, Red's selection", kEasy, false, 11, 10, true, {}, {}, 81},
         {"Easy one ahead: blank stops", kEasy, true, 11, 10, true, {1, 8}, {10, 10}, 18},
-        {"Easy one ahead: letter drawn again, bonus stops on 2",
+        // A letter gets its draw below 100 like a bonus square, but is never stopped on.
+        {"Easy one ahead: letter drawn on and refused, bonus stops on 2",
          kEasy,
          true,
          11,
          10,
          true,
-         {0, 0, 8, 3, 3, 8, 1, 2},
-         {10, 10, 10, 10, 100, 10, 10, 100},
+         {0, 0, 1, 8, 3, 3, 8, 1, 2},
+         {10, 10, 100, 10, 10, 100, 10, 10, 100},
          81},
+        {"Easy one ahead: letter drawn on, then a blank stops",
+         kEasy,
+         true,
+         11,
+         10,
+         true,
+         {0, 0, 50, 1, 8},
+         {10, 10, 100, 10, 10},
+         18},
         {"Easy one ahead: bonus stops on 0",
          kEasy,
          true,
@@ -649,7 +659,8 @@ TEST(RoamingSquareGames, EasyBlueAheadStopsOnABonusSquareThreeTimesInAHundred) {
     GameFixture f;
     CountingChance chance(5);
     Game game{f.s(), f.display, chance, f.dir.path()};
-    // Only bonus squares are free, so every selection ends on exactly one 3-in-100 stop.
+    // Only bonus squares are free, so every selection ends on exactly one 3-in-100 stop; every
+    // square drawn (a letter or one of the 10 bonus squares in 100) gets its draw below 100.
     const int rounds = 600;
     for (int round = 0; round < rounds; ++round) {
         f.s().Board.fill('A');
@@ -666,7 +677,7 @@ TEST(RoamingSquareGames, EasyBlueAheadStopsOnABonusSquareThreeTimesInAHundred) {
         ASSERT_EQ(f.s().Board[static_cast<std::size_t>(f.s().TargetSquare)], kBonus);
     }
     const double stopRate = rounds / static_cast<double>(chance.draws[100]);
-    EXPECT_NEAR(stopRate, 0.03, 0.006);
+    EXPECT_NEAR(stopRate, 0.03 * 10 / 100, 0.0006);
 }
 
 } // namespace

@@ -353,6 +353,25 @@ TEST(Announcement, GeometryFollowsTheLengthOfTheList) {
     }
 }
 
+// "Play Again" at the event pass that shows the list abandons the move there; the new game's
+// message line still stands where every announcement leaves it.
+TEST(Announcement, ANewGameChosenWhileTheListShowsPutsTheMessageLineBack) {
+    for (std::size_t length : {29, 30, 39, 51, 61, 251}) {
+        GameFixture f;
+        f.chance.FallBackTo(length);               // the new deal draws freely
+        f.display.fontSize[Control::Label11] = 11; // as an earlier announcement left it
+        const std::string words(length, 'W');
+        f.display.atPass[1] = [&] { PlayAgClick(f.game); };
+        RunHandler(f.game, [&] { Announce(f.game, words, Pacing::Blue); });
+        SCOPED_TRACE(std::to_string(length) + " characters");
+        EXPECT_EQ(f.game.state.TurnCount, 1) << "a new game was dealt";
+        EXPECT_EQ(f.display.Caption(Control::Label11), "Your turn - click a letter");
+        EXPECT_EQ(f.display.left[Control::Label11], 122);
+        EXPECT_EQ(f.display.width[Control::Label11], 270);
+        EXPECT_EQ(f.display.fontSize[Control::Label11], 11);
+    }
+}
+
 TEST(Announcement, BluesPacingPausesLongerAndShowsItsMarkerAgain) {
     GameFixture f;
     f.display.visible[Control::Turn2] = false;

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "game/chance.h"
@@ -85,6 +87,66 @@ class MainWindowEventsTest : public QObject {
         QVERIFY(!c().SG->IsHighlighted(other % 10, other / 10));
     }
 
+    // A press on one point of a grid, a drag with the button held, and the release.
+    static void Gesture(GameGrid* grid, QPoint press, QPoint release) {
+        QTest::mousePress(grid, Qt::LeftButton, {}, press);
+        QMouseEvent move(QEvent::MouseMove, release, grid->mapToGlobal(release), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, release);
+    }
+
+    void everyMouseSelectionOnTheBoardEndsOnTheTargetSquare_data() {
+        QTest::addColumn<QPoint>("pressCell"); // offsets from the TargetSquare, wrapped
+        QTest::addColumn<QPoint>("releaseCell");
+        QTest::addColumn<bool>("offBoard");
+        QTest::newRow("click elsewhere") << QPoint(5, 5) << QPoint(5, 5) << false;
+        QTest::newRow("drag between cells") << QPoint(1, 1) << QPoint(4, 3) << false;
+        QTest::newRow("drag from the target") << QPoint(0, 0) << QPoint(2, 0) << false;
+        QTest::newRow("release off the board") << QPoint(3, 2) << QPoint() << true;
+    }
+    void everyMouseSelectionOnTheBoardEndsOnTheTargetSquare() {
+        QFETCH(QPoint, pressCell);
+        QFETCH(QPoint, releaseCell);
+        QFETCH(bool, offBoard);
+        const int target = state->TargetSquare;
+        const QPoint t(target % 10, target / 10);
+        auto at = [&](QPoint offset) {
+            return CellCentre(c().SG, (t.x() + offset.x()) % 10, (t.y() + offset.y()) % 10);
+        };
+        const QPoint release = offBoard ? QPoint(c().SG->width() + 30, -20) : at(releaseCell);
+        Gesture(c().SG, at(pressCell), release);
+        QList<QPoint> highlighted;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col)
+                if (c().SG->IsHighlighted(col, row)) highlighted << QPoint(col, row);
+        QCOMPARE(highlighted, QList<QPoint>{t});
+    }
+
+    void everyClickOnBluesRackIsRefused_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("drag across") << "drag";
+        QTest::newRow("click right of the last column") << "strip";
+        QTest::newRow("release off the rack") << "off";
+    }
+    void everyClickOnBluesRackIsRefused() {
+        QFETCH(QString, gesture);
+        const QPoint first = c().BlueGrid->CellRect(0, 0).center();
+        const QPoint last = c().BlueGrid->CellRect(4, 4).center();
+        // Without grid lines the five columns leave a strip right of the last one.
+        const QPoint strip(c().BlueGrid->CellRect(4, 0).right() + 2, first.y());
+        QVERIFY(c().BlueGrid->contentsRect().contains(strip));
+        const std::string pool = state->LetterPool;
+        if (gesture == "drag")
+            Gesture(c().BlueGrid, first, last);
+        else if (gesture == "strip")
+            Gesture(c().BlueGrid, strip, strip);
+        else
+            Gesture(c().BlueGrid, first, QPoint(-30, -30));
+        QCOMPARE(Message(), QString("Click left side letters only"));
+        QCOMPARE(state->LetterPool, pool);
+    }
+
     void aClickOnBluesRackOnlyShowsAMessage() {
         const std::string pool = state->LetterPool;
         QTest::mouseClick(c().BlueGrid, Qt::LeftButton, {}, CellCentre(c().BlueGrid, 1, 1));
@@ -101,6 +163,18 @@ class MainWindowEventsTest : public QObject {
         QCOMPARE(Message(), QString("Word ZZZZZZQ not found in list"));
         QVERIFY(c().CheckWd->isHidden());
         QVERIFY(c().CheckWd->text().isEmpty());
+    }
+
+    void theLookUpAnswerIsPlainText() {
+        c().Lookup->trigger();
+        QTest::keyClicks(c().CheckWd, "<b>ab</b>");
+        QTest::keyClick(c().CheckWd, Qt::Key_Return);
+        const QString answer("Word <B>AB</B> not found in list");
+        QCOMPARE(Message(), answer);
+        // Shown as typed, tags and all: read as markup it would be narrower than the plain text.
+        const QLabel* line = c().Label11;
+        QVERIFY2(line->width() >= line->fontMetrics().horizontalAdvance(answer),
+                 qPrintable(QString::number(line->width())));
     }
 
     void playAgainDealsAgainAndKeepsTheLevel() {

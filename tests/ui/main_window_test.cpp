@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,6 +116,30 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.BlueGrid->CellRect(1, 0).left() - c.BlueGrid->CellRect(0, 0).left(), 23);
         QCOMPARE(c.SG->CellRect(9, 9).size(), QSize(40, 40));
         QCOMPARE(c.SG->CellRect(1, 0).left() - c.SG->CellRect(0, 0).left(), 41);
+    }
+
+    void theBoardHasASunkenThreeDimensionalBorder() {
+        SeedData();
+        auto form = Fresh();
+        form->display().sleeper = [](int) {};
+        form->Initialize();
+        GameGrid* sg = form->controls().SG;
+        // Two pixels of border, then the cells of (413 - 11) div 10 pixels.
+        QCOMPARE(sg->CellRect(0, 0), QRect(2, 2, 40, 40));
+        QCOMPARE(sg->CellAt({1, 20}), QPoint(-1, -1));
+        QCOMPARE(sg->CellAt({2, 20}), QPoint(0, 0));
+        QImage image(sg->size(), QImage::Format_RGB32);
+        sg->render(&image);
+        const int last = sg->width() - 1;
+        const int mid = sg->width() / 2;
+        auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+        // Sunken: the top and left edges lie in shadow, the bottom and right edges in light.
+        QVERIFY2(grey(mid, 0) < grey(mid, last),
+                 qPrintable(QString("%1 vs %2").arg(grey(mid, 0)).arg(grey(mid, last))));
+        QVERIFY(grey(0, mid) < grey(last, mid));
+        // Two lines on each side, of different shades, as a 3-D edge is drawn.
+        QVERIFY(image.pixel(mid, 0) != image.pixel(mid, 1));
+        QVERIFY(image.pixel(mid, last) != image.pixel(mid, last - 1));
     }
 
     void menuTreeAndEnabledStatesAtCreation() {
