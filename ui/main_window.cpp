@@ -70,6 +70,9 @@ Form1::Form1(GameState& state, Chance& chance, std::filesystem::path dir, bool d
     display_ = std::make_unique<QtDisplay>(*this, c_);
     game_ = std::make_unique<Game>(Game{state, *display_, chance, std::move(dir)});
     Wire();
+    // The window takes its fixed size now: a size that changed between creating the native
+    // window and showing it would place the client area at 504, 100 instead of the frame.
+    layout()->activate();
     move(504, 100);
     if (dealNow) Initialize();
 }

@@ -88,6 +88,21 @@ class MainWindowTest : public QObject {
         QVERIFY(label->font().bold());
     }
 
+    // A window manager puts the frame at the position asked for only when the window keeps the
+    // size it had when its native window was made; a later change re-places the client area.
+    void theWindowHasItsFinalSizeBeforeItIsShown() {
+        SeedData();
+        auto form = Fresh();
+        const QRect before = form->geometry();
+        QCOMPARE(before.topLeft(), QPoint(504, 100));
+        QCOMPARE(before.width(), 435);
+        form->display().sleeper = [](int) {};
+        form->Initialize(); // deals and shows the window
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->size(), before.size());
+        QCOMPARE(form->centralWidget()->size(), QSize(435, 576));
+    }
+
     void clientAreaIsFixedAndGreyBlue() {
         auto form = Fresh();
         QWidget* client = form->centralWidget();
