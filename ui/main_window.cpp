@@ -15,6 +15,7 @@
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/layout_font.h"
+#include "ui/message_line.h"
 #include "ui/qt_display.h"
 
 namespace zuk::ui {
@@ -98,8 +99,7 @@ void Form1::BuildControls() {
     const QFont scoreFont = LayoutFont("MS Sans Serif", 16, true);
     c_.BluScoLbl = AutoSizeLabel(client, "0", {225, 432}, scoreFont);
     c_.RedScoLbl = AutoSizeLabel(client, "0", {185, 432}, scoreFont);
-    c_.Label11 = AutoSizeLabel(client, "Your turn - click a letter", {122, 552},
-                               LayoutFont("MS Sans Serif", 16, true));
+    c_.Label11 = new MessageLine("Your turn - click a letter", {122, 552, 270, 20}, 16, client);
     c_.Label11->hide();
     c_.ZukLbl = AutoSizeLabel(client, "ZUK !!", {133, 464}, LayoutFont("Comic Sans MS", 58, true));
     SetTextColour(c_.ZukLbl, kBlueColour);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "ui/message_line.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,7 @@ struct MainControls {
     QFrame* Turn2 = nullptr;
     QLabel* BluScoLbl = nullptr;
     QLabel* RedScoLbl = nullptr;
-    QLabel* Label11 = nullptr;
+    MessageLine* Label11 = nullptr;
     QLabel* ZukLbl = nullptr;
     QMenu* File1 = nullptr;
     QMenu* Options1 = nullptr;

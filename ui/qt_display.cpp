@@ -12,6 +12,7 @@
 
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
+#include "ui/message_line.h"
 
 namespace zuk::ui {
 
@@ -116,6 +117,10 @@ void QtDisplay::SetDefaultCellSize(Control grid, int width, int height) {
 }
 
 void QtDisplay::SetCaption(Control label, std::string_view text) {
+    if (label == Control::Label11) {
+        c_.Label11->SetMessage(FromGameText(text));
+        return;
+    }
     QLabel& l = Label(label);
     l.setText(FromGameText(text));
     l.adjustSize(); // labels are sized to their text
@@ -141,6 +146,10 @@ void QtDisplay::SetFontColour(Control label, Rgb colour) {
 }
 
 void QtDisplay::SetFontSize(Control label, int points) {
+    if (label == Control::Label11) {
+        c_.Label11->SetPixelSize(PointsToPixels(points));
+        return;
+    }
     QLabel& l = Label(label);
     QFont f = l.font();
     f.setPixelSize(PointsToPixels(points));
@@ -149,11 +158,19 @@ void QtDisplay::SetFontSize(Control label, int points) {
 }
 
 void QtDisplay::SetLeft(Control label, int left) {
+    if (label == Control::Label11) {
+        c_.Label11->SetLeft(left);
+        return;
+    }
     QLabel& l = Label(label);
     l.move(left, l.y());
 }
 
 void QtDisplay::SetWidth(Control label, int width) {
+    if (label == Control::Label11) {
+        c_.Label11->SetWidth(width);
+        return;
+    }
     QLabel& l = Label(label);
     l.resize(width, l.height());
 }
