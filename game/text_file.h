@@ -11,7 +11,7 @@ namespace zuk {
 inline constexpr unsigned char kCtrlZ = 26;
 
 // The most bytes a game file may hold before its Ctrl-Z or end: far above any real word list
-// (under a megabyte) or help text, and above a 10 MB line, yet read in well under a second.
+// (under a megabyte) or help text, and above a 10 MB line, yet quickly read to its end.
 inline constexpr std::uintmax_t kMaxTextFileBytes = std::uintmax_t{32} << 20;
 
 // Reads a text file by the game's text-file rules: a line ends at LF, CR is never part of a

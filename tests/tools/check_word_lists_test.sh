@@ -141,6 +141,9 @@ expect "missing list" 1 "L5.wri: File not found: the game stops loading the list
 fresh; rm L6.wri; mkdir L6.wri
 expect "folder in place of a list" 1 "L6.wri: Access denied: the game stops loading the lists here"
 
+fresh; truncate -s 33554433 L5.wri
+expect "list past 32 MB" 1 "L5.wri: File too large: the game stops loading the lists here"
+
 if [ "$(id -u)" -ne 0 ]; then
     fresh; chmod 000 L4.wri
     expect "unreadable list" 1 "L4.wri: Access denied: the game stops loading the lists here"
