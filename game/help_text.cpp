@@ -1,5 +1,6 @@
 #include "game/help_text.h"
 
+#include "game/run_time_error.h"
 #include "game/text_file.h"
 
 namespace zuk {
@@ -7,8 +8,14 @@ namespace zuk {
 void ReadHelpText(const std::filesystem::path& dir, std::vector<std::string>& lines) {
     lines.clear();
     TextReader reader(dir / kHelpFileName);
-    while (!reader.AtEnd())
-        lines.push_back(reader.ReadLine());
+    try {
+        while (!reader.AtEnd())
+            lines.push_back(reader.ReadLine());
+    } catch (const FileTooLargeError&) {
+        // Megabytes of whatever the file held would only stall the window that shows them.
+        lines.clear();
+        throw;
+    }
 }
 
 } // namespace zuk

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zuk {
 
@@ -27,6 +28,15 @@ inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kAccessDenied = "Access denied";
 inline constexpr const char* kReadError = "Read error";
 inline constexpr const char* kWriteError = "Write error";
+
+inline constexpr const char* kFileTooLarge = "File too large";
+
+// A file longer than any game file could be (a link to an endless or enormous file, say): it is
+// refused whole, not shown or loaded in part.
+class FileTooLargeError : public InOutError {
+  public:
+    explicit FileTooLargeError(std::string file) : InOutError(kFileTooLarge, std::move(file)) {}
+};
 
 // A number text that is not a valid 32-bit integer.
 class ConvertError : public RunTimeError {

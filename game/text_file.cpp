@@ -1,5 +1,6 @@
 #include "game/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -17,7 +18,8 @@ constexpr std::size_t kChunk = 64 * 1024;
 }
 } // namespace
 
-TextReader::TextReader(const std::filesystem::path& path) : path_(path) {
+TextReader::TextReader(const std::filesystem::path& path, std::uintmax_t maxBytes)
+    : path_(path), left_(maxBytes) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) ThrowOpenError(path, ENOENT);
@@ -29,9 +31,16 @@ TextReader::TextReader(const std::filesystem::path& path) : path_(path) {
 bool TextReader::Fill() {
     if (pos_ < buffer_.size()) return true;
     if (eof_) return false;
-    buffer_.resize(kChunk);
-    const std::size_t got = std::fread(buffer_.data(), 1, kChunk, file_.get());
-    if (got < kChunk) {
+    // At the bound one more byte decides: the end of the file, a Ctrl-Z that ends it there, or
+    // a file too large.
+    const std::size_t want =
+        left_ == 0 ? 1 : static_cast<std::size_t>(std::min<std::uintmax_t>(kChunk, left_));
+    buffer_.resize(want);
+    const std::size_t got = std::fread(buffer_.data(), 1, want, file_.get());
+    if (left_ == 0 && got == 1 && static_cast<unsigned char>(buffer_[0]) != kCtrlZ)
+        throw FileTooLargeError(path_.filename().string());
+    left_ -= std::min<std::uintmax_t>(left_, got);
+    if (got < want) {
         if (std::ferror(file_.get())) throw InOutError(kReadError, path_.filename().string());
         eof_ = true;
     }

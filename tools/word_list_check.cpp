@@ -15,6 +15,29 @@ namespace zuk {
 namespace {
 
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// What an editor may put in a word list that the game, reading plain 8-bit text, takes for
+// part of the words.
+enum class Encoding { Plain, Utf8WithMark, Utf16 };
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+Encoding EncodingOf(std::string_view firstLine) {
+    if (firstLine.starts_with(kUtf8Mark)) return Encoding::Utf8WithMark;
+    if (firstLine.starts_with("\xFF\xFE") || firstLine.starts_with("\xFE\xFF"))
+        return Encoding::Utf16;
+    // Without a mark: a NUL byte beside each letter, which no list of words holds.
+    const auto letterAndNul = [&](std::size_t letter, std::size_t nul) {
+        return IsAsciiLetter(firstLine[letter]) && firstLine[nul] == '\0';
+    };
+    if (firstLine.size() >= 4 &&
+        ((letterAndNul(0, 1) && letterAndNul(2, 3)) || (letterAndNul(1, 0) && letterAndNul(3, 2))))
+        return Encoding::Utf16;
+    return Encoding::Plain;
+}
 
 std::string Hex(unsigned char c) {
     char text[8];
@@ -56,13 +79,31 @@ class Checker {
             std::unordered_map<std::string, int> firstLine;
             std::string previous;
             int previousLine = 0;
+            Encoding encoding = Encoding::Plain;
             for (int line = 1; !reader.AtEnd(); ++line) {
                 if (++linesInAll_ == kWordTableSize + 1)
                     Report(file, line,
                            std::string(kTooManyWordLines) +
                                ": the game stops loading the lists here");
-                // One character more than the game keeps tells a line that it cuts.
-                const std::string raw = reader.ReadLine(kLongestWord + 1);
+                // A character more than the game keeps tells a line that it cuts, also after a
+                // byte-order mark.
+                std::string raw = reader.ReadLine(kUtf8Mark.size() + kLongestWord + 1);
+                if (line == 1) {
+                    encoding = EncodingOf(raw);
+                    if (encoding == Encoding::Utf16)
+                        Report(file, line,
+                               "UTF-16 text, in which the game finds no word: save it as plain "
+                               "text");
+                    if (encoding == Encoding::Utf8WithMark) {
+                        Report(file, line,
+                               "starts with a UTF-8 byte-order mark, which the game takes for "
+                               "part of the first word: save it as plain text without the mark");
+                        // The rest of the line is judged as the word it was meant to be.
+                        raw.erase(0, kUtf8Mark.size());
+                    }
+                }
+                // Every line of such a file would be reported for its NUL bytes.
+                if (encoding == Encoding::Utf16) continue;
                 const std::string entry = WordEntryOf(raw);
                 if (entry.empty()) {
                     Report(file, line, "blank line");

@@ -3,7 +3,8 @@
 # server in a scratch folder seeded with the shipped data and an all-zero sta.dat, clicks Red's
 # rack cell by cell whenever Red may move, and checks at the end that sta.dat counts exactly one
 # game on Hard with bonus squares, agreeing with the result on the screen, and that no error box
-# ever appeared.
+# ever appeared. Then it ends the X server and, with it, the game, which must end without any
+# sanitizer report (when built with them).
 #
 #   play_whole_game.sh PROGRAM DATA_FOLDER
 #
@@ -184,4 +185,25 @@ fi
 [ "${n[11]}" -eq "$won" ] || fail "screen shows $result but sta.dat counts ${n[11]} won"
 [ "$result" = "TIE" ] || [ "${n[9]}" -gt 0 ] || [ "$won" -eq 0 ] \
     || fail "Red won with a high score of 0"
+
+# The game ends with its X server, through its ordinary exit: built with the sanitizers it then
+# checks for leaks, and any sanitizer report on its output (a fault during the game would have
+# ended it early) fails the test. Qt ends a program whose X connection broke with status 1.
+kill "$xvfb"
+wait "$xvfb" 2>/dev/null || true
+xvfb=""
+for _ in $(seq 300); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end with its X server"
+status=0
+wait "$game" || status=$?
+game=""
+if grep -E 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/game.log"; then
+    echo "FAIL: the sanitizers reported a fault:"
+    cat "$work/game.log"
+    exit 1
+fi
+[ "$status" -eq 1 ] || { echo "FAIL: the game ended with status $status:"; cat "$work/game.log"; exit 1; }
 echo "PASS: $result, one game counted on Hard with bonus squares in $((SECONDS - started)) s"

@@ -179,6 +179,21 @@ const Make kNoPermission = [](const HostileGame& g, const char* name) {
 Make Bytes(std::string bytes) {
     return [bytes](const HostileGame& g, const char* name) { g.Put(name, bytes); };
 }
+// A regular file that never ends: the kernel reports it empty and reads zeros from it for far
+// longer than anyone would wait.
+const Make kLinkToEndlessFile = [](const HostileGame& g, const char* name) {
+    fs::remove(g.work / name);
+    fs::create_symlink("/proc/self/pagemap", g.work / name);
+};
+// A sparse file of zero bytes of the given size, then the given bytes.
+Make Zeros(std::uintmax_t size, std::string then = {}) {
+    return [size, then](const HostileGame& g, const char* name) {
+        g.Put(name, "");
+        fs::resize_file(g.work / name, size);
+        std::ofstream(g.work / name, std::ios::binary | std::ios::app) << then;
+    };
+}
+constexpr std::uintmax_t kSixtyFourGigabytes = std::uintmax_t{64} << 30;
 
 // ----- Word lists -----
 
@@ -285,7 +300,14 @@ INSTANTIATE_TEST_SUITE_P(
         WordListCase{"CtrlZMidLine", "L4.wri", Bytes("BEEF\nCO\x1aRN\nWOLF\n"), nullptr, 2},
         WordListCase{"CrOnlyLineEnds", "L5.wri", Bytes("APPLE\rHOUSE\rMOUSE\r"), nullptr, 1},
         WordListCase{"FiftyThousandAndOneLines", "L7.wri", LinesInAll(kWordTableSize + 1),
-                     kTooManyWordLines, 0}),
+                     kTooManyWordLines, 0},
+        WordListCase{"LinkToEndlessFile", "L5.wri", kLinkToEndlessFile, kFileTooLarge, 0},
+        WordListCase{"SixtyFourGigabytes", "L3.wri", Zeros(kSixtyFourGigabytes), kFileTooLarge, 0},
+        WordListCase{"OneByteOverTheBound", "L6.wri", Zeros(kMaxTextFileBytes + 1), kFileTooLarge,
+                     0},
+        WordListCase{"TheBoundExactly", "L4.wri", Zeros(kMaxTextFileBytes), nullptr, 1},
+        WordListCase{"TheBoundAndACtrlZ", "L4.wri", Zeros(kMaxTextFileBytes, "\x1a\nMORE\n"),
+                     nullptr, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The limit itself: 50000 lines fill the table to its last entry and play; the line after it is
@@ -444,6 +466,11 @@ std::string Repeat(const std::string& text, int times) {
     return out;
 }
 
+// Made when the case runs: the table is built in every test process.
+const Make kOnesBeyondTheBound = [](const HostileGame& g, const char* name) {
+    g.Put(name, Repeat("1/", static_cast<int>(kMaxTextFileBytes / 2 + 1)));
+};
+
 const char* const kEmptyNumber = "'' is not a valid integer value";
 const std::string kTenMegabyteNumber =
     "'" + std::string(100, '9') + "...' is not a valid integer value";
@@ -470,6 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatsCase{"Directory", kDirectory, kAccessDenied, {}, kWriteError},
         StatsCase{"Fifo", kFifo, kAccessDenied, {}, nullptr},
         StatsCase{"LinkToDevZero", kDevZero, kAccessDenied, {}, nullptr},
+        // Numbers without end: the first eighteen are read before the bound refuses the file.
+        StatsCase{"EndlessNumbers", kOnesBeyondTheBound, kFileTooLarge, Filled(1), nullptr},
         StatsCase{"LinkOutsideTheFolder", kLinkOutside, nullptr, Numbers({1, 2, 3}), nullptr},
         StatsCase{"ReadOnlyFile", kReadOnlyFile, nullptr, OneToEighteen(), kAccessDenied, true},
         StatsCase{"ReadOnlyFolder", kReadOnlyFolder, nullptr, OneToEighteen(), kAccessDenied,
@@ -523,6 +552,12 @@ TEST(HostileHelp, IsShownOrReported) {
         {"directory", kDirectory, kAccessDenied, 0},
         {"FIFO", kFifo, kAccessDenied, 0},
         {"link to /dev/zero", kDevZero, kAccessDenied, 0},
+        // Refused whole: what was read of it is not shown.
+        {"link to an endless file", kLinkToEndlessFile, kFileTooLarge, 0},
+        {"64 GB", Zeros(kSixtyFourGigabytes), kFileTooLarge, 0},
+        {"5 MB of lines, then 32 MB more",
+         Bytes(fiveMegabytes + std::string(kMaxTextFileBytes, 'x')), kFileTooLarge, 0},
+        {"exactly the bound", Zeros(kMaxTextFileBytes), nullptr, 1},
     };
     Watchdog watchdog;
     for (const Case& c : cases) {

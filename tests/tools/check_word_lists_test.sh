@@ -88,6 +88,29 @@ fresh; printf 'CAT\nD\303\226G\n' >L3.wri
 # A line with a non-letter gets that message only, not one about its length too.
 expect "high byte" 1 "L3.wri:2: byte 0xC3 at column 2 is not a letter A-Z"
 
+# Editors' encodings: the byte-order mark is named once and the word after it judged as meant;
+# a UTF-16 list is named once, not line by line.
+bom="starts with a UTF-8 byte-order mark, which the game takes for part of the first word: save it as plain text without the mark"
+utf16="UTF-16 text, in which the game finds no word: save it as plain text"
+fresh; printf '\357\273\277CAT\nDOG\n' >L3.wri
+expect "UTF-8 byte-order mark" 1 "L3.wri:1: $bom"
+
+fresh; printf '\357\273\277ABANDON\r\nBALANCE\r\n' >L7.wri
+expect "UTF-8 byte-order mark before a 7-letter word" 1 "L7.wri:1: $bom"
+
+fresh; printf '\357\273\277CATS\nDOG\n' >L3.wri
+expect "UTF-8 byte-order mark before a wrong word" 1 "L3.wri:1: $bom
+L3.wri:1: 'CATS' has 4 letters; this list holds words of 3 letters"
+
+fresh; printf '\377\376A\000B\000L\000E\000\r\000\n\000B\000E\000A\000R\000\r\000\n\000' >L4.wri
+expect "UTF-16 little-endian with its mark" 1 "L4.wri:1: $utf16"
+
+fresh; printf '\376\377\000A\000B\000L\000E\000\n\000B\000E\000A\000R\000\n' >L4.wri
+expect "UTF-16 big-endian with its mark" 1 "L4.wri:1: $utf16"
+
+fresh; printf 'A\000B\000L\000E\000\n\000B\000E\000A\000R\000\n\000' >L4.wri
+expect "UTF-16 without a mark" 1 "L4.wri:1: $utf16"
+
 fresh; printf 'ABANDON\nABANDONED\nBALANCE\n' >L7.wri
 expect "over-long line in the 7-letter list" 1 \
     "L7.wri:2: line longer than 7 characters: the game keeps only 'ABANDON'
@@ -117,6 +140,9 @@ expect "missing list" 1 "L5.wri: File not found: the game stops loading the list
 
 fresh; rm L6.wri; mkdir L6.wri
 expect "folder in place of a list" 1 "L6.wri: Access denied: the game stops loading the lists here"
+
+fresh; truncate -s 33554433 L5.wri
+expect "list past 32 MB" 1 "L5.wri: File too large: the game stops loading the lists here"
 
 if [ "$(id -u)" -ne 0 ]; then
     fresh; chmod 000 L4.wri

@@ -163,6 +163,12 @@ class HelpWindowTest : public QObject {
                  std::filesystem::create_symlink("/proc/self/mem", d / "ZukHelp");
              },
              "Read error"},
+            {"a link to an endless file",
+             [](const TempDir& d) {
+                 std::filesystem::remove(d / "ZukHelp");
+                 std::filesystem::create_symlink("/proc/self/pagemap", d / "ZukHelp");
+             },
+             "File too large"},
         };
         for (const Case& c : cases) {
             HelpFixture f;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <filesystem>
 
 #include "game/chance.h"
 #include "game/game_state.h"
@@ -187,6 +188,39 @@ class MainWindowEventsTest : public QObject {
         QCOMPARE(state->Level, 1);
         QVERIFY(c().DiffLev->isEnabled());
         QCOMPARE(state->TurnCount, 1);
+    }
+
+    void anEndlessWordListIsRefusedAndTheWindowGoesOn() {
+        QStringList details;
+        form->display().boxes = [this, &details](QtDisplay::Box, const QString& text,
+                                                 const QString& detail) {
+            boxes << text;
+            details << detail;
+        };
+        const auto list = dir->path() / "L5.wri";
+        std::filesystem::remove(list);
+        std::filesystem::create_symlink("/proc/self/pagemap", list);
+        c().PlayAg->trigger();
+        QCOMPARE(boxes, QStringList{"File too large"});
+        QCOMPARE(details, QStringList{"L5.wri"});
+        // The window answers, as after any other failed word list: no move, the look-up works.
+        QVERIFY(!state->RedMayPlay);
+        const std::string pool = state->LetterPool;
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
+        QCOMPARE(state->LetterPool, pool);
+        c().Lookup->trigger();
+        QTest::keyClicks(c().CheckWd, "zzzzzzq");
+        QTest::keyClick(c().CheckWd, Qt::Key_Return);
+        QCOMPARE(Message(), QString("Word ZZZZZZQ not found in list"));
+
+        std::filesystem::remove(list);
+        std::filesystem::copy_file(test::SourceDataDir() / "L5.wri", list);
+        c().PlayAg->trigger();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(state->RedMayPlay);
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
+        QCOMPARE(state->PoolAt(51), ' ');
+        QCOMPARE(state->TurnCount, 3);
     }
 
     void windowCommandsBeforeTheWindowsExistAskToWait() {
