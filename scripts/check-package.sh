@@ -5,10 +5,13 @@
 # finds the player's lists clean, and a purge leaves nothing of the package behind. Then
 # piuparts, where installed, runs its own install, remove and purge checks.
 #
-#   scripts/check-package.sh [DEB] [OUT_FOLDER]
+#   scripts/check-package.sh [DEB | --build] [OUT_FOLDER]
 #
 # DEB defaults to the newest ../zuk_*.deb beside the repository (dpkg-buildpackage puts it
-# there); OUT_FOLDER (default shots/) receives package-check.png and package-check.log.
+# there). --build first builds the package of the committed HEAD on another fresh Debian 12
+# with only the build dependencies debian/control declares (apt-get build-dep), and checks that
+# one. OUT_FOLDER (default shots/) receives package-check.png, package-check.log and, with
+# --build, the built package.
 # Needs root, mmdebstrap and network access to a Debian mirror (ZUK_MIRROR, default
 # http://deb.debian.org/debian). Takes several minutes; not part of scripts/run-tests.sh.
 set -euo pipefail
@@ -16,13 +19,17 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MIRROR="${ZUK_MIRROR:-http://deb.debian.org/debian}"
 
 deb="${1:-}"
-if [ -z "$deb" ]; then
+build=false
+if [ "$deb" = --build ]; then
+    build=true
+    deb=
+elif [ -z "$deb" ]; then
     for candidate in "$ROOT"/../zuk_*.deb; do
         [ -f "$candidate" ] && { [ -z "$deb" ] || [ "$candidate" -nt "$deb" ]; } && deb=$candidate
     done
 fi
 out="${2:-$ROOT/shots}"
-if [ -z "$deb" ] || [ ! -f "$deb" ]; then
+if ! $build && { [ -z "$deb" ] || [ ! -f "$deb" ]; }; then
     echo "check-package: no .deb given or found; build one with dpkg-buildpackage -us -uc -b" >&2
     exit 2
 fi
@@ -34,11 +41,31 @@ command -v mmdebstrap >/dev/null || {
     echo "check-package: mmdebstrap is missing (apt-get install mmdebstrap)" >&2
     exit 2
 }
-deb="$(readlink -f -- "$deb")"
 mkdir -p "$out"
 out="$(readlink -f -- "$out")"
 work="$(mktemp -d)"
 trap 'rm -rf -- "$work"' EXIT
+
+if $build; then
+    echo "check-package: building $(git -C "$ROOT" rev-parse --short HEAD) on a fresh Debian 12"
+    mkdir "$work/src" "$work/built"
+    git -C "$ROOT" archive --prefix=zuk/ HEAD | tar -x -C "$work/src"
+    # shellcheck disable=SC2016 # $1 is the new system's folder, set by mmdebstrap
+    mmdebstrap --variant=buildd --mode=root --quiet \
+        --customize-hook="copy-in $work/src/zuk /build" \
+        --customize-hook='chroot "$1" apt-get build-dep -y -q /build/zuk >/dev/null' \
+        --customize-hook='chroot "$1" sh -c "cd /build/zuk && dpkg-buildpackage -us -uc -b"' \
+        --customize-hook='chroot "$1" sh -c "ls -l /build/*.deb"' \
+        --customize-hook="sync-out /build $work/built" \
+        bookworm /dev/null "$MIRROR" >"$out/package-build.log" 2>&1 || {
+        tail -n 40 "$out/package-build.log"
+        exit 1
+    }
+    for candidate in "$work"/built/zuk_*.deb; do deb=$candidate; done
+    cp -- "$deb" "$out/"
+    echo "check-package: built $(basename "$deb") (log: $out/package-build.log)"
+fi
+deb="$(readlink -f -- "$deb")"
 cp -- "$deb" "$work/zuk.deb"
 
 # Everything inside the new system runs as hooks of mmdebstrap, which mounts /proc, /sys and
@@ -63,14 +90,15 @@ echo "disk used by the installation: $(((after_kib - before_kib) / 1024)) MiB"
 dpkg -L zuk | sort >/tmp/zuk.files
 
 # The tools for the screenshot come after the counting, so they are not counted.
-apt-get install -y -q --no-install-recommends xvfb xauth x11-apps x11-utils >/dev/null
+apt-get install -y -q --no-install-recommends xvfb xauth x11-apps x11-utils >/dev/null 2>&1
 useradd --create-home --shell /bin/sh player
 echo "fonts: $(fc-match 'Comic Neue'); $(fc-match 'Liberation Sans'); $(fc-match 'Liberation Mono')"
 
 # A login shell gives the player the PATH an ordinary user has, with /usr/games on it.
 su - player -c 'sh /tmp/as-player.sh'
-kill_left=$(pgrep -u player || true)
-[ -z "$kill_left" ] || { echo "processes of the player left: $kill_left"; exit 1; }
+# The game ended with its X server: no process of the player is left.
+left=$(grep -l "^Uid:[[:space:]]*$(id -u player)[[:space:]]" /proc/[0-9]*/status || true)
+[ -z "$left" ] || { echo "processes of the player left: $left"; exit 1; }
 
 apt-get purge -y -q zuk >/tmp/purge.log 2>&1 || { cat /tmp/purge.log; exit 1; }
 if dpkg-query -W -f '${db:Status-Abbrev}\n' zuk 2>/dev/null | grep -q .; then
@@ -107,7 +135,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     done | sort -u
     xwd -root -silent >/tmp/shot.xwd
     kill "$game"
-    wait "$game" || :
+    wait "$game" 2>/dev/null || :
 '
 echo "zuk said on stderr: $(cat /tmp/zuk.err)"
 echo "the player's folder: $(ls -A ~/.local/share/zuk | tr '\n' ' ')"
