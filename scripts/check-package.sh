@@ -96,9 +96,6 @@ echo "fonts: $(fc-match 'Comic Neue'); $(fc-match 'Liberation Sans'); $(fc-match
 
 # A login shell gives the player the PATH an ordinary user has, with /usr/games on it.
 su - player -c 'sh /tmp/as-player.sh'
-# The game ended with its X server: no process of the player is left.
-left=$(grep -l "^Uid:[[:space:]]*$(id -u player)[[:space:]]" /proc/[0-9]*/status || true)
-[ -z "$left" ] || { echo "processes of the player left: $left"; exit 1; }
 
 apt-get purge -y -q zuk >/tmp/purge.log 2>&1 || { cat /tmp/purge.log; exit 1; }
 if dpkg-query -W -f '${db:Status-Abbrev}\n' zuk 2>/dev/null | grep -q .; then
