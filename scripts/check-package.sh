@@ -152,8 +152,8 @@ echo "screenshot: $out/package-check.png"
 
 if command -v piuparts >/dev/null; then
     echo "check-package: piuparts"
-    mmdebstrap --variant=minbase --quiet bookworm "$work/base.tar" "$MIRROR"
-    piuparts --distribution=bookworm --mirror="$MIRROR" --basetgz="$work/base.tar" \
+    mmdebstrap --variant=minbase --quiet bookworm "$work/base.tar.gz" "$MIRROR"
+    piuparts --distribution=bookworm --mirror="$MIRROR" --basetgz="$work/base.tar.gz" \
         "$deb" >"$work/piuparts.log" 2>&1 || {
         tail -n 40 "$work/piuparts.log"
         exit 1
