@@ -52,6 +52,7 @@ if $build; then
     git -C "$ROOT" archive --prefix=zuk/ HEAD | tar -x -C "$work/src"
     # shellcheck disable=SC2016 # $1 is the new system's folder, set by mmdebstrap
     mmdebstrap --variant=buildd --mode=root --quiet \
+        --customize-hook='mkdir "$1/build"' \
         --customize-hook="copy-in $work/src/zuk /build" \
         --customize-hook='chroot "$1" apt-get build-dep -y -q /build/zuk >/dev/null' \
         --customize-hook='chroot "$1" sh -c "cd /build/zuk && dpkg-buildpackage -us -uc -b"' \
