@@ -14,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zuk !!");
+    QApplication::setDesktopFileName("zuk"); // desktops match the window to zuk.desktop by it
     QApplication::setWindowIcon(zuk::ui::AppIcon()); // every window carries the pencil
     zuk::ui::InstallFontSubstitutes();
 

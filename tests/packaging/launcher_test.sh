@@ -66,32 +66,105 @@ check "game started in the player's folder" started_in "$folder"
 for f in L3.wri L4.wri L5.wri L6.wri L7.wri ZukHelp sta.dat; do
     check "$f copied" same "$data/$f" "$folder/$f"
 done
-check "no temporary files left" [ -z "$(find "$folder" -name '.*' -type f)" ]
+leftovers() { find "$folder" -name '.*' ! -name .installed.sha256 ! -name .kept.sha256; }
+check "no temporary files left" [ -z "$(leftovers)" ]
 
-# Second start after a game and an update: lists and help refreshed, results kept.
+# Second start after a game and an update: untouched lists and help refreshed, results kept,
+# and nothing said about the player's own files.
 printf '0/0/0/0/0/0/0/0/0/57/1/1/0/0/0/0/0/0/' >"$folder/sta.dat"
 write_data v2
-check "second start succeeds" run "$launcher"
+check "second start succeeds" run "$launcher" 2>"$tmp/err"
 for f in L3.wri L4.wri L5.wri L6.wri L7.wri ZukHelp; do
     check "$f refreshed" same "$data/$f" "$folder/$f"
 done
 check "sta.dat not overwritten" holds "$folder/sta.dat" "0/0/0/0/0/0/0/0/0/57/1/1/0/0/0/0/0/0/"
+check "nothing said when nothing was edited" [ ! -s "$tmp/err" ]
 
 # An empty sta.dat is the player's too.
 : >"$folder/sta.dat"
 check "start with an empty sta.dat" run "$launcher"
 check "empty sta.dat kept" [ ! -s "$folder/sta.dat" ]
 
-# Links in the player's folder are replaced or left alone, never written through.
+# The player edits a list and the help; an update comes: the edits are kept and said once, the
+# untouched lists are refreshed, and deleting an edited file brings the installed one back.
+printf 'MY\nOWN\n' >"$folder/L4.wri"
+printf 'my help\n' >"$folder/ZukHelp"
+write_data v3
+check "start after edits and an update" run "$launcher" 2>"$tmp/err"
+check "edited list kept" holds "$folder/L4.wri" "MY
+OWN"
+check "edited help kept" holds "$folder/ZukHelp" "my help"
+for f in L3.wri L5.wri L6.wri L7.wri; do
+    check "untouched $f refreshed beside the edits" same "$data/$f" "$folder/$f"
+done
+check "one line for each kept file" [ "$(wc -l <"$tmp/err")" -eq 2 ]
+check "notice names the list and the way back" \
+    grep -q "using your own L4.wri in $folder; delete it" "$tmp/err"
+check "notice names the help" grep -q "using your own ZukHelp" "$tmp/err"
+write_data v4
+check "next start" run "$launcher" 2>"$tmp/err"
+check "edited list still kept after another update" holds "$folder/ZukHelp" "my help"
+check "the notice is not repeated" [ ! -s "$tmp/err" ]
+printf 'MY\nOWN\nWORDS\n' >"$folder/L4.wri"
+check "start after a second edit" run "$launcher" 2>"$tmp/err"
+check "a new edit is said again" grep -q "using your own L4.wri" "$tmp/err"
+check "but not the unchanged help" [ "$(wc -l <"$tmp/err")" -eq 1 ]
+rm "$folder/L4.wri" "$folder/ZukHelp"
+check "start after deleting the edited files" run "$launcher" 2>"$tmp/err"
+check "deleted list back from the installed one" same "$data/L4.wri" "$folder/L4.wri"
+check "deleted help back from the installed one" same "$data/ZukHelp" "$folder/ZukHelp"
+check "no notice for the restored files" [ ! -s "$tmp/err" ]
+write_data v5
+check "start after one more update" run "$launcher"
+check "restored list follows updates again" same "$data/L4.wri" "$folder/L4.wri"
+check "no temporary files left after the updates" [ -z "$(leftovers)" ]
+
+# A folder from before the records (the launcher once overwrote the lists at every start): a
+# copy equal to the installed one is taken as installed, and follows the next update; a copy
+# that differs may hold edits and is kept.
+rm -f "$folder/.installed.sha256" "$folder/.kept.sha256"
+printf 'EDITED\n' >"$folder/L6.wri"
+check "start without records" run "$launcher" 2>"$tmp/err"
+check "differing copy kept without a record" holds "$folder/L6.wri" "EDITED"
+check "and said" grep -q "using your own L6.wri" "$tmp/err"
+write_data v6
+check "start after an update, records now made" run "$launcher"
+check "copy equal to the installed one followed the update" same "$data/L3.wri" "$folder/L3.wri"
+check "differing copy still kept" holds "$folder/L6.wri" "EDITED"
+rm "$folder/L6.wri"
+
+# Links in the player's folder are replaced or left alone, never written through: a link to a
+# copy of the installed file becomes the refreshed file; a link to the player's own list is the
+# player's choice and stays; a broken link is replaced.
+cp "$data/L3.wri" "$tmp/copy of installed"
 printf 'outside\n' >"$tmp/outside"
-rm -f "$folder/L3.wri" "$folder/sta.dat"
-ln -s "$tmp/outside" "$folder/L3.wri"
+rm -f "$folder/L3.wri" "$folder/L5.wri" "$folder/L7.wri" "$folder/sta.dat"
+ln -s "$tmp/copy of installed" "$folder/L3.wri"
+ln -s "$tmp/outside" "$folder/L5.wri"
+ln -s "$tmp/nowhere" "$folder/L7.wri"
 ln -s "$tmp/nowhere" "$folder/sta.dat"
-check "start with links in the folder" run "$launcher"
-check "file behind a list link untouched" holds "$tmp/outside" "outside"
-check "list link replaced by the list" same "$data/L3.wri" "$folder/L3.wri"
+write_data v7
+check "start with links in the folder" run "$launcher" 2>/dev/null
+check "file behind an installed-copy link untouched" [ "$(cat "$tmp/copy of installed")" = "L3.wri v6" ]
+check "link to an installed copy replaced by the list" same "$data/L3.wri" "$folder/L3.wri"
 check "list is a plain file now" [ ! -L "$folder/L3.wri" ]
+check "link to the player's own list kept" [ -L "$folder/L5.wri" ]
+check "file behind the player's link untouched" holds "$tmp/outside" "outside"
+check "broken list link replaced by the list" same "$data/L7.wri" "$folder/L7.wri"
 check "nothing created through a broken sta.dat link" [ ! -e "$tmp/nowhere" ]
+rm -f "$folder/L5.wri"
+
+# A record that cannot be replaced stops the start with a message, before the game runs and
+# without leaving temporary files.
+rm -f "$folder/.kept.sha256"
+mkdir "$folder/.kept.sha256"
+rm -f "$FAKE_OUT"
+run "$launcher" 2>"$tmp/err"
+check "a record that cannot be written fails the start" [ $? -ne 0 ]
+check "and says which" grep -q "cannot write $folder/.kept.sha256" "$tmp/err"
+check "the game did not run" [ ! -e "$FAKE_OUT" ]
+rmdir "$folder/.kept.sha256"
+check "no temporary files left after the failure" [ -z "$(leftovers)" ]
 
 # XDG_DATA_HOME, when absolute, chooses the base folder; a relative one is ignored.
 xdg="$tmp/xdg data"

@@ -1,12 +1,13 @@
 #!/bin/sh
 # zuk-check-words over a table of small folders: each case starts from five clean lists, spoils
-# one thing and expects the exact report (stdout) and exit status. Then the shipped lists must
-# come out clean.
+# one thing and expects the exact report (stdout) and exit status. Then the default folder, the
+# options, and the shipped lists, which must come out clean.
 #
-#   check_word_lists_test.sh CHECKER DATA_FOLDER
+#   check_word_lists_test.sh CHECKER DATA_FOLDER VERSION
 set -u
 checker="$(realpath "$1")"
 data="$(realpath "$2")"
+version=$3
 work="$(mktemp -d)"
 trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
@@ -24,10 +25,13 @@ fresh() {
     printf 'ABANDON\nBALANCE\n' >L7.wri
 }
 
-# expect NAME STATUS [REPORT]: runs the checker in the current folder and compares.
+# The one line of clean lists in the table's folder.
+clean="$work/lists: 5 lists, 10 words, no problems"
+
+# expect NAME STATUS [REPORT]: runs the checker on the current folder and compares.
 expect() {
     cases=$((cases + 1))
-    "$checker" >"$work/out" 2>"$work/err"
+    "$checker" . >"$work/out" 2>"$work/err"
     status=$?
     printf '%s' "${3:-}" >"$work/want"
     [ -n "${3:-}" ] && printf '\n' >>"$work/want"
@@ -51,16 +55,16 @@ seven_letter_words() {
 }
 
 fresh
-expect "clean lists" 0
+expect "clean lists" 0 "$clean"
 
 fresh; printf 'cat\ndog\n' >L3.wri
-expect "lower case is upper-cased" 0
+expect "lower case is upper-cased" 0 "$clean"
 
 fresh; printf 'CAT\r\nDOG\r\n' >L3.wri
-expect "CR LF line ends" 0
+expect "CR LF line ends" 0 "$clean"
 
 fresh; printf 'CAT\nDOG' >L3.wri
-expect "no line end after the last word" 0
+expect "no line end after the last word" 0 "$clean"
 
 fresh; printf 'ABLE\nACHE\nABBY\nBEAR\n' >L4.wri
 expect "unsorted" 1 "L4.wri:3: out of order: 'ABBY' sorts before 'ACHE' of line 2"
@@ -150,11 +154,11 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 fresh; : >L5.wri
-expect "empty list is allowed" 0
+expect "empty list is allowed" 0 "$work/lists: 5 lists, 8 words, no problems"
 
 # The clean lists hold 8 lines before L7.wri.
 fresh; seven_letter_words 49992 >L7.wri
-expect "50000 lines in all" 0
+expect "50000 lines in all" 0 "$work/lists: 5 lists, 50000 words, no problems"
 
 fresh; seven_letter_words 49993 >L7.wri
 expect "50001 lines in all" 1 \
@@ -162,7 +166,7 @@ expect "50001 lines in all" 1 \
 
 fresh
 cases=$((cases + 1))
-if ! "$checker" "$work/lists" >"$work/out" 2>&1; then
+if ! "$checker" "$work/lists/" >"$work/out" 2>&1 || [ "$(cat "$work/out")" != "$clean" ]; then
     failures=$((failures + 1)); echo "FAIL folder argument"; cat "$work/out"
 fi
 printf 'CAT\nDOGS\n' >L3.wri
@@ -172,7 +176,63 @@ if [ $? -ne 1 ] || ! grep -qx "$work/lists/L3.wri:2: 'DOGS' has 4 letters; this 
     failures=$((failures + 1)); echo "FAIL folder argument names the file in it"; cat "$work/out"
 fi
 
-for args in "a b" "--bogus" "$work/no-such-folder" "$work/lists/L3.wri"; do
+# Without a folder: the game's own, $XDG_DATA_HOME/zuk when that is absolute, else
+# $HOME/.local/share/zuk; the report names the folder checked.
+# default NAME STATUS FIRST-LINE-OF-STDOUT ENV...: runs the checker without a folder.
+default() {
+    cases=$((cases + 1))
+    name=$1 want_status=$2 want_line=$3
+    shift 3
+    (cd / && env -u XDG_DATA_HOME "$@" "$checker") >"$work/out" 2>"$work/err"
+    status=$?
+    if [ "$status" -ne "$want_status" ] || [ "$(head -n 1 "$work/out")" != "$want_line" ]; then
+        failures=$((failures + 1))
+        echo "FAIL $name: status $status (want $want_status)"
+        echo "--- got:"; cat "$work/out"
+        echo "--- want first line: $want_line"
+        echo "--- stderr:"; cat "$work/err"
+    else
+        echo "ok   $name"
+    fi
+}
+fresh
+mkdir -p "$work/xdg" "$work/home/.local/share"
+cp -r "$work/lists" "$work/xdg/zuk"
+cp -r "$work/lists" "$work/home/.local/share/zuk"
+printf 'CAT\nDOGS\n' >"$work/home/.local/share/zuk/L3.wri"
+default "default folder under XDG_DATA_HOME" 0 "$work/xdg/zuk: 5 lists, 10 words, no problems" \
+    HOME="$work/home" XDG_DATA_HOME="$work/xdg"
+default "default folder under HOME, problems named with it" 1 \
+    "$work/home/.local/share/zuk/L3.wri:2: 'DOGS' has 4 letters; this list holds words of 3 letters" \
+    HOME="$work/home"
+cases=$((cases + 1))
+if ! grep -qx "zuk-check-words: 1 problem in the word lists of $work/home/.local/share/zuk" \
+    "$work/err"; then
+    failures=$((failures + 1)); echo "FAIL the summary names the default folder"; cat "$work/err"
+fi
+default "relative XDG_DATA_HOME ignored" 1 \
+    "$work/home/.local/share/zuk/L3.wri:2: 'DOGS' has 4 letters; this list holds words of 3 letters" \
+    HOME="$work/home" XDG_DATA_HOME=xdg
+default "no game folder yet" 2 "" HOME="$work/xdg"
+cases=$((cases + 1))
+if ! grep -q "^zuk-check-words: $work/xdg/.local/share/zuk is not a folder" "$work/err"; then
+    failures=$((failures + 1)); echo "FAIL a missing game folder is named"; cat "$work/err"
+fi
+default "no HOME" 2 "" -u HOME
+
+# --help and --version answer on stdout and succeed.
+for option in --help --version; do
+    cases=$((cases + 1))
+    case $option in
+    --help) want="Usage: zuk-check-words [folder]" ;;
+    *) want="zuk-check-words $version" ;;
+    esac
+    if ! "$checker" $option >"$work/out" 2>&1 || [ "$(head -n 1 "$work/out")" != "$want" ]; then
+        failures=$((failures + 1)); echo "FAIL $option"; cat "$work/out"
+    fi
+done
+
+for args in "a b" "--bogus" "--help extra" "$work/no-such-folder" "$work/lists/L3.wri"; do
     cases=$((cases + 1))
     # shellcheck disable=SC2086 # "a b" is two arguments on purpose
     "$checker" $args >/dev/null 2>&1
