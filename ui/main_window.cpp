@@ -11,6 +11,7 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
@@ -62,7 +63,9 @@ Form1::Form1(GameState& state, Chance& chance, std::filesystem::path dir, bool d
     setObjectName("Form1");
     setWindowTitle("  ZUK !!");
     setWindowIcon(AppIcon());
+    InstallAccessibility(); // before the grids are built: Qt may ask for their interfaces at once
     BuildControls();
+    NameMainControls(c_);
     BuildMenu();
     display_ = std::make_unique<QtDisplay>(*this, c_);
     game_ = std::make_unique<Game>(Game{state, *display_, chance, std::move(dir)});
