@@ -1,15 +1,13 @@
 #include <QApplication>
 #include <filesystem>
-#include <memory>
 
 #include "game/chance.h"
 #include "game/game_state.h"
-#include "ui/about_window.h"
 #include "ui/app_icon.h"
+#include "ui/error_box.h"
 #include "ui/fonts.h"
-#include "ui/help_window.h"
 #include "ui/main_window.h"
-#include "ui/stats_window.h"
+#include "ui/secondary_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,15 +18,20 @@ int main(int argc, char* argv[]) {
 
     // The game reads and writes its files in the folder it is started in.
     const std::filesystem::path dir = std::filesystem::current_path();
-    auto state = std::make_unique<zuk::GameState>();
+    // Laid out before the program runs (it needs no code to start empty), so the word table's
+    // pages are touched only as far as the lists fill them.
+    static constinit zuk::GameState state;
     zuk::ClockChance chance;
 
-    // Creating the main window deals the first game; the other windows follow, hidden.
-    zuk::ui::Form1 form1(*state, chance, dir);
+    // Creating the main window deals the first game; the other windows follow, each built when
+    // it is first shown.
+    zuk::ui::Form1 form1(state, chance, dir);
     if (form1.QuitRequested()) return 0;
-    zuk::ui::Form2 form2(dir);
-    zuk::ui::Form3 form3;
-    zuk::ui::StatsForm statsForm(dir);
-    form1.SetSecondaryWindows(&form2, &form3, &statsForm);
+    zuk::ui::SecondaryWindows secondary(dir,
+                                        [&form1](const QString& message, const QString& detail) {
+                                            zuk::ui::ShowErrorBox(&form1, message, detail);
+                                        });
+    form1.SetSecondaryWindows([&] { return secondary.Help(); }, [&] { return secondary.About(); },
+                              [&] { return secondary.Stats(); });
     return QApplication::exec();
 }

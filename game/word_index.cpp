@@ -79,7 +79,7 @@ void WordIndex::Rehash(int bits) {
 
 void WordIndex::Reserve(std::size_t words) {
     int bits = kFirstBits;
-    while ((std::size_t{1} << bits) < 2 * (used_ + words))
+    while (3 * (std::size_t{1} << bits) < 4 * (used_ + words))
         ++bits;
     if (buckets_.size() < (std::size_t{1} << bits)) Rehash(bits);
 }
@@ -88,7 +88,8 @@ void WordIndex::Add(std::string_view word) {
     if (!Kept(word)) return;
     const std::uint64_t key = KeyOf(word);
     // Only reached when the caller reserved too little.
-    if (2 * (used_ + 1) > buckets_.size()) Rehash(buckets_.empty() ? kFirstBits : 64 - shift_ + 1);
+    if (4 * (used_ + 1) > 3 * buckets_.size())
+        Rehash(buckets_.empty() ? kFirstBits : 64 - shift_ + 1);
     std::uint64_t& b = buckets_[Find(key)];
     if (b == 0) {
         b = key;
@@ -97,9 +98,9 @@ void WordIndex::Add(std::string_view word) {
     const unsigned n = CountField(b);
     if (n < kMany) b += kOneCount;
     if (n + 1 == kMany)
-        many_[key] = kMany;
+        ManyOf(key) = kMany;
     else if (n == kMany)
-        ++many_[key];
+        ++ManyOf(key);
 }
 
 int WordIndex::Count(std::string_view s) const {
@@ -114,7 +115,16 @@ int WordIndex::Count(const Slot7& s) const {
 int WordIndex::CountKey(std::uint64_t key) const {
     if (buckets_.empty()) return 0;
     const unsigned n = CountField(buckets_[Find(key)]);
-    return n < kMany ? static_cast<int>(n) : many_.at(key);
+    if (n < kMany) return static_cast<int>(n);
+    const auto it =
+        std::find_if(many_.begin(), many_.end(), [key](auto& m) { return m.first == key; });
+    return it->second;
+}
+
+std::int32_t& WordIndex::ManyOf(std::uint64_t key) {
+    for (auto& [k, count] : many_)
+        if (k == key) return count;
+    return many_.emplace_back(key, 0).second;
 }
 
 } // namespace zuk

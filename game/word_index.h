@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "game/fixed_string.h"
@@ -33,13 +33,17 @@ class WordIndex {
 
     // A bucket per word: the word's key (see KeyOf in the .cpp) with its count in the bits the
     // key leaves free; 0 is an empty bucket. Open addressing, a power of two in size, at most
-    // half full.
+    // three quarters full: the shipped lists then fit half the room that half full would take,
+    // and a word that is not listed still ends its search within a cache line or two.
     std::vector<std::uint64_t> buckets_;
     std::size_t used_ = 0;
     int shift_ = 64;
     // The counts of the words added more often than a bucket counts: hardly ever any, so kept
-    // apart to leave the buckets at 8 bytes.
-    std::unordered_map<std::uint64_t, std::int32_t> many_;
+    // apart to leave the buckets at 8 bytes, and in a plain list, whose empty state needs no
+    // code at start: the game state holding this index is then laid out before the program
+    // runs, and the pages of its word table that no list fills are never touched.
+    std::vector<std::pair<std::uint64_t, std::int32_t>> many_;
+    std::int32_t& ManyOf(std::uint64_t key);
 };
 
 } // namespace zuk

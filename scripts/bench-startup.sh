@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Start-up cost of the game against a minimal Qt Widgets window (the reference of the goal) and,
-# for context, the least window that shows text (a menu bar and a label), all under the same
-# virtual X server in the same run, alternating: the time from the program's start to its first window
-# being mapped (watched on the X server, nothing added to the game), and the peak memory
-# (maximum resident set size, by GNU time) over the start and a settle time after it, which
-# covers the game's word-list load and first roaming square.
+# Start-up cost of the game against the least Qt Widgets window that shows text (a menu bar and a
+# label: the reference of the goal) and, as a second reference, a minimal window that draws no
+# text at all, all under the same virtual X server in the same run, alternating: the time from the
+# program's start to its first window being mapped (watched on the X server, nothing added to the
+# game), and the peak memory (maximum resident set size, by GNU time) over the start and a settle
+# time after it, which covers the game's word-list load and first roaming square. Prints the
+# verdict: both medians at most 1.05 times the text window's.
 #
 #   scripts/bench-startup.sh [runs] [build folder] [settle seconds]
 set -euo pipefail
@@ -106,7 +107,9 @@ done
 awk -v t="${median[game.t]}" -v m="${median[game.m]}" \
     -v tm="${median[minimal.t]}" -v mm="${median[minimal.m]}" \
     -v tt="${median[text.t]}" -v mt="${median[text.m]}" 'BEGIN {
-    printf "ratio game/minimal (medians): start-up %.2fx, peak memory %.2fx (goal: 1.30x or less)\n",
-        t / tm, m / mm
-    printf "ratio game/text window (medians): start-up %.2fx, peak memory %.2fx\n", t / tt, m / mt
-    printf "ratio text window/minimal (medians): start-up %.2fx, peak memory %.2fx\n", tt / tm, mt / mm }'
+    goal = 1.05
+    printf "ratio game/text window (medians): start-up %.3fx, peak memory %.3fx (goal: %.2fx or less each)\n",
+        t / tt, m / mt, goal
+    printf "ratio game/minimal (medians): start-up %.2fx, peak memory %.2fx\n", t / tm, m / mm
+    printf "ratio text window/minimal (medians): start-up %.2fx, peak memory %.2fx\n", tt / tm, mt / mm
+    printf "verdict: %s\n", t / tt <= goal && m / mt <= goal ? "goal met" : "goal not met" }'

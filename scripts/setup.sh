@@ -10,7 +10,8 @@ export ZUK_ROOT
 ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core)
 # Packages for the tests and benchmarks on top of those.
-ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick)
+ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+    dbus-daemon at-spi2-core python3-pyatspi)
 
 # Installs each named package that is not installed yet.
 zuk_install_missing() {

@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ui/grid_accessible.h"
+
 namespace zuk::ui {
 
 GameGrid::GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent)
@@ -45,6 +47,7 @@ void GameGrid::SetText(int col, int row, const QString& text) {
     if (cell == text) return;
     cell = text;
     update(CellRect(col, row));
+    NotifyGridCellChanged(*this, col, row);
 }
 
 QString GameGrid::Text(int col, int row) const {
@@ -55,11 +58,13 @@ void GameGrid::HighlightCell(int col, int row) {
     if (!Contains({col, row})) return;
     current_ = anchor_ = QPoint(col, row);
     update();
+    NotifyGridHighlightChanged(*this);
 }
 
 void GameGrid::HighlightNone() {
     current_ = anchor_ = kNoCell;
     update();
+    NotifyGridHighlightChanged(*this);
 }
 
 bool GameGrid::IsHighlighted(int col, int row) const {
@@ -90,6 +95,7 @@ void GameGrid::SelectTo(QPoint cell) {
     if (!Contains(anchor_)) anchor_ = cell;
     current_ = cell;
     update();
+    NotifyGridHighlightChanged(*this);
 }
 
 void GameGrid::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
@@ -66,7 +67,9 @@ Form1::Form1(GameState& state, Chance& chance, std::filesystem::path dir, bool d
     setObjectName("Form1");
     setWindowTitle("  ZUK !!");
     setWindowIcon(AppIcon());
+    InstallAccessibility(); // before the grids are built: Qt may ask for their interfaces at once
     BuildControls();
+    NameMainControls(c_);
     BuildMenu();
     display_ = std::make_unique<QtDisplay>(*this, c_);
     game_ = std::make_unique<Game>(Game{state, *display_, chance, std::move(dir)});
@@ -113,9 +116,12 @@ void Form1::BuildControls() {
     c_.SG->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     c_.SG->setFocusPolicy(Qt::NoFocus); // skipped by the Tab key
 
-    c_.CheckWd = new QLineEdit(client);
-    c_.CheckWd->setGeometry(144, 528, 105, 24);
+    // A line edit lays its text out as it is built: given its own font before it joins the
+    // window, it never loads the window's default face, which no control on show draws with.
+    c_.CheckWd = new QLineEdit;
     c_.CheckWd->setFont(LayoutFont("Lucida Console", 16, true));
+    c_.CheckWd->setParent(client);
+    c_.CheckWd->setGeometry(144, 528, 105, 24);
     c_.CheckWd->hide();
 
     c_.RedGrid = new GameGrid(5, 5, 23, 1, CellText::CentredRaised, client);
@@ -208,10 +214,10 @@ void Form1::Handle(const std::function<void()>& handler) {
     }
 }
 
-void Form1::SetSecondaryWindows(QWidget* help, QWidget* about, QWidget* stats) {
-    help_ = help;
-    about_ = about;
-    stats_ = stats;
+void Form1::SetSecondaryWindows(WindowMaker help, WindowMaker about, WindowMaker stats) {
+    help_ = std::move(help);
+    about_ = std::move(about);
+    stats_ = std::move(stats);
 }
 
 void Form1::Initialize() {
@@ -246,7 +252,8 @@ void Form1::LookupClick() {
     Handle([this] { zuk::LookupClick(*game_); });
 }
 
-void Form1::ShowSecondary(QWidget* window) {
+void Form1::ShowSecondary(const WindowMaker& make) {
+    QWidget* window = make ? make() : nullptr;
     if (!window) {
         Handle([this] { ShowWaitMessage(*game_); });
         return;

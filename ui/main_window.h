@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -58,8 +59,10 @@ class Form1 : public QMainWindow {
     const MainControls& controls() const { return c_; }
     QtDisplay& display() { return *display_; }
     Game& game() { return *game_; }
-    // The secondary windows, once created; until then their commands ask the player to wait.
-    void SetSecondaryWindows(QWidget* help, QWidget* about, QWidget* stats);
+    // The secondary windows, once their time has come at start; until then their commands ask
+    // the player to wait. Each maker returns its window, built when first asked for.
+    using WindowMaker = std::function<QWidget*()>;
+    void SetSecondaryWindows(WindowMaker help, WindowMaker about, WindowMaker stats);
     bool QuitRequested() const { return game_->quitRequested; }
 
     // Handlers, named after their control and event.
@@ -88,16 +91,16 @@ class Form1 : public QMainWindow {
     void BuildControls();
     void BuildMenu();
     void Wire();
-    void ShowSecondary(QWidget* window);
+    void ShowSecondary(const WindowMaker& window);
     // Runs a core handler as an event boundary: no exception crosses the Qt frame.
     void Handle(const std::function<void()>& handler);
 
     MainControls c_;
     std::unique_ptr<QtDisplay> display_;
     std::unique_ptr<Game> game_;
-    QWidget* help_ = nullptr;
-    QWidget* about_ = nullptr;
-    QWidget* stats_ = nullptr;
+    WindowMaker help_;
+    WindowMaker about_;
+    WindowMaker stats_;
 };
 
 } // namespace zuk::ui

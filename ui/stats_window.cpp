@@ -71,13 +71,45 @@ StatsForm::StatsForm(std::filesystem::path dir, QWidget* parent)
 
 StatsForm::StatsForm(std::filesystem::path dir, QWidget* parent, ErrorReporter reportError)
     : QWidget(parent, Qt::Window), dir_(std::move(dir)), reportError_(std::move(reportError)) {
+    Build();
+    LoadFile();
+}
+
+StatsForm::StatsForm(std::filesystem::path dir, const Reading& readAtCreation,
+                     ErrorReporter reportError)
+    : QWidget(nullptr, Qt::Window), dir_(std::move(dir)), reportError_(std::move(reportError)),
+      numbers_(readAtCreation.numbers) {
+    Build();
+    if (readAtCreation.whole) ShowNumbers();
+}
+
+void StatsForm::Build() {
     setObjectName("StatsForm");
     setWindowTitle("Your Statistics");
     const double dpi = PlaceDesignedWindow(*this, 192, 114, 380, 246);
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
     PaintDesignedWindow(*this, Qt::white, palette().color(QPalette::WindowText));
     CreateLabels(dpi);
-    LoadFile();
+}
+
+StatsForm::Reading StatsForm::ReadAtCreation(const std::filesystem::path& dir,
+                                             const ErrorReporter& reportError) {
+    Reading reading;
+    reading.whole = ReadNumbers(dir, reading.numbers, reportError);
+    return reading;
+}
+
+bool StatsForm::ReadNumbers(const std::filesystem::path& dir, Numbers& numbers,
+                            const ErrorReporter& reportError) {
+    try {
+        ReadStatsFile(dir / kStatsFile, numbers);
+        return true;
+    } catch (const RunTimeError& e) {
+        reportError(QString::fromStdString(e.what()), QString::fromStdString(e.detail()));
+    } catch (const std::exception& e) {
+        reportError(QString::fromStdString(e.what()), {});
+    }
+    return false;
 }
 
 void StatsForm::CreateLabels(double dpi) {
@@ -127,16 +159,14 @@ void StatsForm::ShowValue(int labelNumber, const QString& text) {
 }
 
 void StatsForm::LoadFile() {
-    try {
-        ReadStatsFile(dir_ / kStatsFile, numbers_);
-    } catch (const RunTimeError& e) {
-        Report(QString::fromStdString(e.what()), QString::fromStdString(e.detail()));
-        return;
-    } catch (const std::exception& e) {
-        Report(QString::fromStdString(e.what()), {});
-        return;
-    }
+    const bool whole =
+        ReadNumbers(dir_, numbers_, [this](const QString& message, const QString& detail) {
+            Report(message, detail);
+        });
+    if (whole) ShowNumbers();
+}
 
+void StatsForm::ShowNumbers() {
     const std::string separator = QLocale().decimalPoint().toStdString();
     // Sums in 64 bits: six counters near the top of their range overflow 32 bits.
     std::int64_t best = 0, played = 0, won = 0;

@@ -1,0 +1,211 @@
+#include "ui/grid_accessible.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include "ui/game_grid.h"
+
+namespace zuk::ui {
+
+QString AccessibleCellName(const QString& text) {
+    if (text == QLatin1String("*")) return QStringLiteral("bonus square");
+    if (text.trimmed().isEmpty()) return QStringLiteral("empty");
+    return text;
+}
+
+GridAccessible::GridAccessible(GameGrid* grid)
+    : QAccessibleWidget(grid, QAccessible::Table),
+      cellIds_(static_cast<std::size_t>(grid->ColumnCount() * grid->RowCount()), 0),
+      reportedSelected_(cellIds_.size(), false) {
+    for (int i = 0; i < childCount(); ++i)
+        reportedSelected_[static_cast<std::size_t>(i)] =
+            grid->IsHighlighted(i % grid->ColumnCount(), i / grid->ColumnCount());
+}
+
+GridAccessible::~GridAccessible() {
+    for (QAccessible::Id id : cellIds_)
+        if (id != 0) QAccessible::deleteAccessibleInterface(id);
+}
+
+GameGrid* GridAccessible::grid() const {
+    return static_cast<GameGrid*>(widget());
+}
+
+void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int GridAccessible::columnCount() const {
+    return grid()->ColumnCount();
+}
+
+int GridAccessible::rowCount() const {
+    return grid()->RowCount();
+}
+
+int GridAccessible::childCount() const {
+    return columnCount() * rowCount();
+}
+
+QAccessibleInterface* GridAccessible::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return cellAt(index / columnCount(), index % columnCount());
+}
+
+QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(row * columnCount() + column)];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(new GridCellAccessible(grid(), column, row));
+    return QAccessible::accessibleInterface(id);
+}
+
+int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child || child->parent() != this) return -1;
+    auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+}
+
+QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
+    const QPoint cell = grid()->CellAt(grid()->mapFromGlobal(QPoint(x, y)));
+    return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
+}
+
+int GridAccessible::selectedCellCount() const {
+    return static_cast<int>(selectedCells().size());
+}
+
+QList<QAccessibleInterface*> GridAccessible::selectedCells() const {
+    QList<QAccessibleInterface*> cells;
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col = 0; col < columnCount(); ++col)
+            if (grid()->IsHighlighted(col, row)) cells << cellAt(row, col);
+    return cells;
+}
+
+bool GridAccessible::isRowSelected(int row) const {
+    for (int col = 0; col < columnCount(); ++col)
+        if (!grid()->IsHighlighted(col, row)) return false;
+    return row >= 0 && row < rowCount();
+}
+
+bool GridAccessible::isColumnSelected(int column) const {
+    for (int row = 0; row < rowCount(); ++row)
+        if (!grid()->IsHighlighted(column, row)) return false;
+    return column >= 0 && column < columnCount();
+}
+
+QList<int> GridAccessible::selectedRows() const {
+    QList<int> rows;
+    for (int row = 0; row < rowCount(); ++row)
+        if (isRowSelected(row)) rows << row;
+    return rows;
+}
+
+QList<int> GridAccessible::selectedColumns() const {
+    QList<int> columns;
+    for (int col = 0; col < columnCount(); ++col)
+        if (isColumnSelected(col)) columns << col;
+    return columns;
+}
+
+std::vector<int> GridAccessible::TakeSelectionChanges() {
+    std::vector<int> changed;
+    for (int i = 0; i < childCount(); ++i) {
+        const bool now = grid()->IsHighlighted(i % columnCount(), i / columnCount());
+        if (reportedSelected_[static_cast<std::size_t>(i)] == now) continue;
+        reportedSelected_[static_cast<std::size_t>(i)] = now;
+        changed.push_back(i);
+    }
+    return changed;
+}
+
+GridCellAccessible::GridCellAccessible(GameGrid* grid, int col, int row)
+    : grid_(grid), col_(col), row_(row) {}
+
+void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableCellInterface)
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+}
+
+bool GridCellAccessible::isValid() const {
+    return !grid_.isNull();
+}
+
+QWindow* GridCellAccessible::window() const {
+    return grid_ ? grid_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* GridCellAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(grid_.data());
+}
+
+QString GridCellAccessible::text(QAccessible::Text t) const {
+    if (!grid_ || t != QAccessible::Name) return {};
+    return AccessibleCellName(grid_->Text(col_, row_));
+}
+
+QRect GridCellAccessible::rect() const {
+    if (!grid_) return {};
+    const QRect cell = grid_->CellRect(col_, row_);
+    return {grid_->mapToGlobal(cell.topLeft()), cell.size()};
+}
+
+bool GridCellAccessible::isSelected() const {
+    return grid_ && grid_->IsHighlighted(col_, row_);
+}
+
+QAccessible::State GridCellAccessible::state() const {
+    QAccessible::State s;
+    s.selectable = true;
+    s.selected = isSelected();
+    s.readOnly = true;
+    s.invisible = !grid_ || !grid_->isVisible();
+    return s;
+}
+
+QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(GameGrid::staticMetaObject.className()))
+        return new GridAccessible(static_cast<GameGrid*>(object));
+    return nullptr;
+}
+
+namespace {
+GridAccessible* TableOf(GameGrid& grid) {
+    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+}
+} // namespace
+
+void NotifyGridCellChanged(GameGrid& grid, int col, int row) {
+    if (!QAccessible::isActive()) return;
+    GridAccessible* table = TableOf(grid);
+    if (!table) return;
+    QAccessibleTableModelChangeEvent change(&grid, QAccessibleTableModelChangeEvent::DataChanged);
+    change.setFirstRow(row);
+    change.setLastRow(row);
+    change.setFirstColumn(col);
+    change.setLastColumn(col);
+    QAccessible::updateAccessibility(&change);
+    QAccessibleEvent named(table->cellAt(row, col), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
+void NotifyGridHighlightChanged(GameGrid& grid) {
+    if (!QAccessible::isActive()) return;
+    GridAccessible* table = TableOf(grid);
+    if (!table) return;
+    for (int i : table->TakeSelectionChanges()) {
+        QAccessibleInterface* cell = table->child(i);
+        QAccessibleEvent selection(cell, cell->state().selected ? QAccessible::SelectionAdd
+                                                                : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&selection);
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent state(cell, changed);
+        QAccessible::updateAccessibility(&state);
+    }
+}
+
+} // namespace zuk::ui

@@ -1,0 +1,29 @@
+#include "ui/secondary_windows.h"
+
+#include "ui/about_window.h"
+#include "ui/help_window.h"
+
+namespace zuk::ui {
+
+SecondaryWindows::SecondaryWindows(std::filesystem::path dir,
+                                   const StatsForm::ErrorReporter& reportError)
+    : dir_(std::move(dir)), statsAtCreation_(StatsForm::ReadAtCreation(dir_, reportError)) {}
+
+SecondaryWindows::~SecondaryWindows() = default;
+
+QWidget* SecondaryWindows::Help() {
+    if (!help_) help_ = std::make_unique<Form2>(dir_);
+    return help_.get();
+}
+
+QWidget* SecondaryWindows::About() {
+    if (!about_) about_ = std::make_unique<Form3>();
+    return about_.get();
+}
+
+QWidget* SecondaryWindows::Stats() {
+    if (!stats_) stats_ = std::make_unique<StatsForm>(dir_, statsAtCreation_, nullptr);
+    return stats_.get();
+}
+
+} // namespace zuk::ui
