@@ -10,6 +10,7 @@
 
 #include "game/atomic_file.h"
 #include "game/run_time_error.h"
+#include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuk {
@@ -17,40 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> Entries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
-}
-
 ino_t InodeOf(const fs::path& file) {
     struct stat st {};
     return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
 }
-
-// Root passes every permission check; such cases run as "nobody" then.
-class AsNobody {
-  public:
-    explicit AsNobody(const fs::path& tree) {
-        if (::geteuid() != 0) return;
-        constexpr uid_t kNobody = 65534;
-        for (const auto& e : fs::recursive_directory_iterator(tree))
-            if (::lchown(e.path().c_str(), kNobody, kNobody) != 0)
-                throw std::runtime_error("chown");
-        if (::chown(tree.c_str(), kNobody, kNobody) != 0 || ::seteuid(kNobody) != 0)
-            throw std::runtime_error("cannot drop root");
-        dropped_ = true;
-    }
-    ~AsNobody() {
-        if (dropped_ && ::seteuid(0) != 0) std::abort();
-    }
-    AsNobody(const AsNobody&) = delete;
-    AsNobody& operator=(const AsNobody&) = delete;
-
-  private:
-    bool dropped_ = false;
-};
 
 TEST(ReplaceFileContents, SavesThroughALinkInTheTargetsFolderAndKeepsTheLink) {
     struct Case {
@@ -89,12 +60,12 @@ TEST(ReplaceFileContents, SavesThroughALinkInTheTargetsFolderAndKeepsTheLink) {
         fs::create_directories(dir / "work");
         fs::create_directories(dir / "other");
         c.make(dir);
-        const auto workBefore = Entries(dir / "work");
+        const auto workBefore = test::FolderEntries(dir / "work");
         ReplaceFileContents(dir / "work/sta.dat", "new");
         EXPECT_TRUE(fs::is_symlink(dir / "work/sta.dat")) << c.name;
         EXPECT_EQ(dir.Read(c.target), "new") << c.name;
-        EXPECT_EQ(Entries(dir / "work"), workBefore) << c.name;
-        std::set<std::string> other = Entries(dir / "other");
+        EXPECT_EQ(test::FolderEntries(dir / "work"), workBefore) << c.name;
+        std::set<std::string> other = test::FolderEntries(dir / "other");
         other.erase("link");
         EXPECT_EQ(other, std::set<std::string>{"stats.txt"}) << c.name;
     }
@@ -129,14 +100,14 @@ TEST(ReplaceFileContents, AWritableFileInAFolderThatIsNotIsRewrittenInPlace) {
         const ino_t inode = InodeOf(dir / "sta.dat");
         fs::permissions(dir.path(), fs::perms(0555));
         {
-            AsNobody user(dir.path());
+            test::AsOrdinaryUser user(dir.path());
             ReplaceFileContents(dir / "sta.dat", "7/8/9/");
         }
         fs::permissions(dir.path(), fs::perms(0755));
         EXPECT_EQ(dir.Read("sta.dat"), "7/8/9/") << c.name;
         EXPECT_EQ(InodeOf(dir / "sta.dat"), inode) << c.name;
         EXPECT_EQ(fs::status(dir / "sta.dat").permissions(), fs::perms(0640)) << c.name;
-        EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"sta.dat"}) << c.name;
+        EXPECT_EQ(test::FolderEntries(dir.path()), std::set<std::string>{"sta.dat"}) << c.name;
     }
 }
 
@@ -147,7 +118,7 @@ TEST(ReplaceFileContents, WithoutUnnamedFilesANamedTemporaryFileIsUsedAndRemoved
     ReplaceFileContents(dir / "sta.dat", "new");
     SetSaveTestHooks({});
     EXPECT_EQ(dir.Read("sta.dat"), "new");
-    EXPECT_EQ(Entries(dir.path()), std::set<std::string>{"sta.dat"});
+    EXPECT_EQ(test::FolderEntries(dir.path()), std::set<std::string>{"sta.dat"});
 }
 
 TEST(RemoveStaleTemporaryFiles, RemovesOnlyRegularFilesNamedExactlyAsTheSaveNamesThem) {
@@ -197,7 +168,7 @@ TEST(RemoveStaleTemporaryFiles, LooksBesideTheLinkTarget) {
     dir.Write("work/.sta.dat.Ab3dE9.tmp", "0/"); // not this save's: the target lies elsewhere
     fs::create_symlink("../other/stats.txt", dir / "work/sta.dat");
     RemoveStaleTemporaryFiles(dir / "work/sta.dat");
-    EXPECT_EQ(Entries(dir / "other"), std::set<std::string>{"stats.txt"});
+    EXPECT_EQ(test::FolderEntries(dir / "other"), std::set<std::string>{"stats.txt"});
     EXPECT_TRUE(fs::exists(dir / "work/.sta.dat.Ab3dE9.tmp"));
 }
 

@@ -16,6 +16,7 @@
 #include "game/run_time_error.h"
 #include "game/stats_store.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuk {
@@ -23,6 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Table = std::array<std::int32_t, kStatsCount>;
+using test::AsOrdinaryUser;
+using test::EndGame;
+using test::FolderEntries;
+using test::HardBonus;
 
 std::string OneToEighteen() {
     std::string text;
@@ -49,13 +54,6 @@ std::vector<std::int32_t> Range(int from, int to) {
     for (int i = from; i <= to; ++i)
         v.push_back(i);
     return v;
-}
-
-std::set<std::string> FolderEntries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
 }
 
 TEST(ReadStatsFile, ReadingRule) {
@@ -245,28 +243,6 @@ TEST(RecordGameResult, CreatesAMissingFileKeepingItsFolderClean) {
         EXPECT_EQ(name.rfind("sta.dat.", 0), std::string::npos) << name;
 }
 
-// Root passes every permission check; the checks are made as an ordinary user then.
-class AsOrdinaryUser {
-  public:
-    explicit AsOrdinaryUser(const fs::path& folder) {
-        if (::geteuid() != 0) return;
-        constexpr uid_t kNobody = 65534;
-        for (const auto& e : fs::recursive_directory_iterator(folder))
-            if (::chown(e.path().c_str(), kNobody, kNobody) != 0) throw std::runtime_error("chown");
-        if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::seteuid(kNobody) != 0)
-            throw std::runtime_error("cannot drop root");
-        dropped_ = true;
-    }
-    ~AsOrdinaryUser() {
-        if (dropped_ && ::seteuid(0) != 0) std::abort();
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-  private:
-    bool dropped_ = false;
-};
-
 // A file that may grow to only a few bytes: a full disk as the writer sees it.
 class FileSizeLimit {
   public:
@@ -382,24 +358,6 @@ TEST(RecordGameResult, AMissingFolderIsReported) {
     }
 }
 
-// The end of a game with this result, through the handler boundary as the turn runs it.
-void EndGame(test::GameFixture& f, std::int32_t red, std::int32_t blue) {
-    f.s().Level = kHard;
-    f.s().BonusMode = 1;
-    f.s().RedScore = red;
-    f.s().BlueScore = blue;
-    RunHandler(f.game, [&] { RecordGameResult(f.game); });
-}
-
-// Hard with bonus squares: high score, played, won at positions 10 to 12.
-std::string HardBonus(std::int32_t high, std::int32_t played, std::int32_t won) {
-    Table t = Filled(0);
-    t[9] = high;
-    t[10] = played;
-    t[11] = won;
-    return StatsText(t);
-}
-
 TEST(RecordGameResult, AFileThatCannotBeReadIsKeptAsABackupBeforeItIsRewritten) {
     struct Case {
         const char* name;
@@ -429,7 +387,7 @@ TEST(RecordGameResult, AFileThatCannotBeReadIsKeptAsABackupBeforeItIsRewritten) 
         EndGame(f, 30, 20);
         EXPECT_EQ(f.dir.Read("sta.dat.bad"), c.bytes) << c.name;
         EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 1, 1)) << c.name;
-        EXPECT_EQ(f.display.runTimeErrors, (std::vector<std::string>{c.error, c.error})) << c.name;
+        ASSERT_EQ(f.display.runTimeErrors, (std::vector<std::string>{c.error, c.error})) << c.name;
         EXPECT_EQ(f.display.runTimeErrorDetails[1],
                   "sta.dat could not be read, so it was kept unchanged as sta.dat.bad before "
                   "this game's result was saved.")
