@@ -93,6 +93,12 @@ Table WithUnsaved(const Table& file, ConstStatsValues unsaved) {
     return table;
 }
 
+// Only a file holds results to keep: not a device, a pipe or a folder in its place.
+bool IsFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
 // The texts the boxes add beneath the run-time's message.
 std::string UnsavedNote() {
     return "The results not saved yet are kept and saved with the next finished game.";
@@ -141,7 +147,7 @@ void ReadStats(Game& game) {
     try {
         ReadStatsFile(path, TableOf(game.state.StatsTable));
     } catch (const RunTimeError& e) {
-        if (std::string_view(e.what()) == kFileNotFound) throw;
+        if (!IsFile(LinkTarget(path))) throw;
         throw RunTimeError(e.what(), Lines(e.detail(), BackupPlanNote(kStatsFile)));
     }
 }
@@ -169,15 +175,13 @@ void RecordGameResult(Game& game) {
         try {
             ReadStatsFile(path, table);
         } catch (const RunTimeError& e) {
-            if (std::string_view(e.what()) != kFileNotFound) unreadable = e;
+            if (IsFile(target)) unreadable = e;
             std::ranges::copy(TableOf(s.StatsTable), table.begin());
         }
         // A file that cannot be read holds results all the same: it is kept before it is
         // replaced, and the games go on the table read at the game's start. A device or a pipe
         // in its place holds none.
-        std::error_code ec;
-        if (unreadable && fs::is_regular_file(fs::symlink_status(target, ec)))
-            backup = KeepBackup(target);
+        if (unreadable) backup = KeepBackup(target);
         table = WithUnsaved(table, unsaved);
         ReplaceFileContents(path, StatsText(table));
         std::ranges::copy(table, TableOf(s.StatsTable).begin());
