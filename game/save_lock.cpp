@@ -1,6 +1,7 @@
 #include "game/save_lock.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,17 +14,19 @@ namespace zuk {
 
 namespace {
 
-constexpr int kStepMs = 10;
-constexpr int kWaitMs = 5000; // far beyond a save; a copy stopped while saving must not hang us
+// A save takes milliseconds; a copy that holds the lock for seconds was stopped in the middle.
+constexpr auto kLongestWait = std::chrono::seconds(3);
+constexpr useconds_t kStepMicroseconds = 10000;
 
 enum class Locked { Yes, No, Busy };
 
 Locked Lock(int fd) {
-    for (int waited = 0;; waited += kStepMs) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Locked::Yes;
         if (errno != EWOULDBLOCK && errno != EINTR) return Locked::No;
-        if (waited >= kWaitMs) return Locked::Busy;
-        ::usleep(kStepMs * 1000);
+        if (std::chrono::steady_clock::now() >= deadline) return Locked::Busy;
+        ::usleep(kStepMicroseconds);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -487,6 +489,25 @@ TEST(RecordGameResult, TwoCopiesSavingAtTheSameTimeLoseNoGame) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 7 + 2 * kGamesEach, 3 + kGamesEach));
+}
+
+TEST(RecordGameResult, ACopyThatHoldsTheLockTooLongDoesNotHangTheGame) {
+    test::GameFixture f;
+    f.dir.Write(kStatsFile, HardBonus(40, 7, 3));
+    {
+        // As a copy of the game stopped in the middle of its save.
+        const int folder = ::open(f.dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        EndGame(f, 50, 10);
+        ::close(folder);
+    }
+    EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{kWriteError});
+    EXPECT_EQ(f.display.runTimeErrorDetails[0],
+              "sta.dat: another copy of the game is saving it\nThe results not saved yet are "
+              "kept and saved with the next finished game.");
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(40, 7, 3));
+    EndGame(f, 20, 30);
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 9, 4));
 }
 
 TEST(RecordGameResult, AFailedSaveIsRetriedAtTheNextGameEnd) {
