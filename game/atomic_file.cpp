@@ -156,7 +156,7 @@ fs::path LinkTarget(const fs::path& path) {
     return path; // a loop: saving through it fails with the system's error
 }
 
-void ReplaceFileContents(const fs::path& path, std::string_view bytes) {
+void ReplaceFileContents(const fs::path& path, std::string_view bytes, InPlace inPlace) {
     const fs::path target = LinkTarget(path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -173,8 +173,8 @@ void ReplaceFileContents(const fs::path& path, std::string_view bytes) {
     if (out.err != 0 && out.beforeWriting) out = SaveViaTemp(target, bytes, mode, false);
     if (out.err == 0) return;
     // A folder the player may not write, holding a file the player may: rewrite the file itself.
-    if (out.beforeWriting && (out.err == EACCES || out.err == EPERM) && exists &&
-        S_ISREG(old.st_mode)) {
+    if (inPlace == InPlace::Allowed && out.beforeWriting &&
+        (out.err == EACCES || out.err == EPERM) && exists && S_ISREG(old.st_mode)) {
         out.err = RewriteInPlace(target, bytes);
         if (out.err == 0) return;
     }

@@ -15,9 +15,12 @@ std::filesystem::path LinkTarget(const std::filesystem::path& path);
 // target (unnamed where the file system allows it), are flushed to the disk and renamed over the
 // target, so a failure at any point leaves the old file as it was and no new file behind. Where
 // no temporary file may be created there but the existing file may be written, the file itself
-// is rewritten. An existing file that may not be written is not replaced. Failures throw
-// InOutError naming the file.
-void ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+// is rewritten, unless that is refused (when another name of the file keeps its old contents).
+// An existing file that may not be written is not replaced. Failures throw InOutError naming the
+// file.
+enum class InPlace { Allowed, Refused };
+void ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes,
+                         InPlace inPlace = InPlace::Allowed);
 
 // Removes the temporary files that ReplaceFileContents of this path left behind when the program
 // was stopped in the middle of a save: only regular files named exactly as it names them, never

@@ -183,7 +183,9 @@ void RecordGameResult(Game& game) {
         // in its place holds none.
         if (unreadable) backup = KeepBackup(target);
         table = WithUnsaved(table, unsaved);
-        ReplaceFileContents(path, StatsText(table));
+        // The backup may be a second name of the file: rewriting it in place would spoil it.
+        ReplaceFileContents(path, StatsText(table),
+                            backup.empty() ? InPlace::Allowed : InPlace::Refused);
         std::ranges::copy(table, TableOf(s.StatsTable).begin());
         s.UnsavedStats.fill(0);
     } catch (const InOutError& e) {

@@ -431,24 +431,36 @@ TEST(RecordGameResult, AFileSpoiltDuringTheGameIsKeptAsABackupToo) {
 }
 
 TEST(RecordGameResult, AFileThatCannotBeKeptIsNotRewritten) {
-    test::GameFixture f;
-    const std::string bad = "+1/+2/";
-    f.dir.Write(kStatsFile, bad);
-    fs::permissions(f.dir / kStatsFile, fs::perms(0666));
-    fs::permissions(f.dir.path(), fs::perms(0555)); // no backup beside it, no temporary file
-    {
-        AsOrdinaryUser user(f.dir.path());
-        EndGame(f, 30, 20);
-    }
-    fs::permissions(f.dir.path(), fs::perms(0755));
-    EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{kAccessDenied});
-    EXPECT_EQ(f.dir.Read(kStatsFile), bad);
-    EXPECT_FALSE(fs::exists(f.dir / "sta.dat.bad"));
+    // In a folder that may not be written (no backup beside the file, no temporary file), the
+    // writable file would be rewritten in place.
+    struct Case {
+        const char* name;
+        bool backupIsASecondName; // made by an earlier save that then failed
+    };
+    const std::vector<Case> cases = {{"no backup can be made", false},
+                                     {"the backup is a second name of the file", true}};
+    for (const Case& c : cases) {
+        test::GameFixture f;
+        const std::string bad = "+1/+2/";
+        f.dir.Write(kStatsFile, bad);
+        fs::permissions(f.dir / kStatsFile, fs::perms(0666));
+        if (c.backupIsASecondName) fs::create_hard_link(f.dir / kStatsFile, f.dir / "sta.dat.bad");
+        fs::permissions(f.dir.path(), fs::perms(0555));
+        {
+            AsOrdinaryUser user(f.dir.path());
+            EndGame(f, 30, 20);
+        }
+        fs::permissions(f.dir.path(), fs::perms(0755));
+        EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{kAccessDenied}) << c.name;
+        EXPECT_EQ(f.dir.Read(kStatsFile), bad) << c.name;
+        EXPECT_EQ(fs::exists(f.dir / "sta.dat.bad"), c.backupIsASecondName) << c.name;
 
-    // Once the folder may be written, the file is kept and the game saved after all.
-    EndGame(f, 10, 20);
-    EXPECT_EQ(f.dir.Read("sta.dat.bad"), bad);
-    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 2, 1));
+        // Once the folder may be written, the file is kept and the game saved after all.
+        EndGame(f, 10, 20);
+        EXPECT_EQ(f.dir.Read("sta.dat.bad"), bad) << c.name;
+        EXPECT_FALSE(fs::exists(f.dir / "sta.dat.bad.1")) << c.name;
+        EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 2, 1)) << c.name;
+    }
 }
 
 TEST(RecordGameResult, TwoCopiesOfTheGameInOneFolderBothCount) {
