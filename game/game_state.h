@@ -56,6 +56,9 @@ struct GameState {
     bool Roaming = false;
     bool KeyboardUsed = false;
     std::array<std::int32_t, kStatsCount + 1> StatsTable{}; // index 0 unused
+    // Finished games whose save failed, kept for the next save, in StatsTable's layout: the best
+    // score, the games and the wins of each category.
+    std::array<std::int32_t, kStatsCount + 1> UnsavedStats{};
     char ChosenLetter = '\0';
 
     char PoolAt(int position) const {

@@ -1,13 +1,20 @@
 #include "game/stats_store.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
 #include "game/atomic_file.h"
+#include "game/backup_file.h"
+#include "game/file_ops.h"
 #include "game/run_time_error.h"
+#include "game/save_lock.h"
 #include "game/text_file.h"
 
 namespace zuk {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -64,17 +71,54 @@ std::optional<std::size_t> CategoryStart(std::int32_t level, std::int32_t bonusM
 
 // A hand-edited count at the top of the range stays there: a wrapped negative value would be
 // written as "-..." and make the file unreadable.
-void CountOne(std::int32_t& counter) {
-    if (counter < kMaxInt32) ++counter;
+std::int32_t Sum(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{a} + b, kMaxInt32));
 }
 
-StatsValues TableOf(GameState& s) {
-    return StatsValues(s.StatsTable.data() + 1, kStatsCount);
+StatsValues TableOf(std::array<std::int32_t, kStatsCount + 1>& table) {
+    return StatsValues(table.data() + 1, kStatsCount);
+}
+
+using Table = std::array<std::int32_t, kStatsCount>;
+
+// What is in the file now, with the games not saved yet counted in: the high score is the
+// larger one, games and wins add up.
+Table WithUnsaved(const Table& file, ConstStatsValues unsaved) {
+    Table table = file;
+    for (std::size_t high = 0; high < kStatsCount; high += 3) {
+        table[high] = std::max(file[high], unsaved[high]);
+        table[high + 1] = Sum(file[high + 1], unsaved[high + 1]);
+        table[high + 2] = Sum(file[high + 2], unsaved[high + 2]);
+    }
+    return table;
+}
+
+// Only a file holds results to keep: not a device, a pipe or a folder in its place.
+bool IsFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// The texts the boxes add beneath the run-time's message.
+std::string UnsavedNote() {
+    return "The results not saved yet are kept and saved with the next finished game.";
+}
+std::string BackupPlanNote(const std::string& name) {
+    return name + " will be kept unchanged as a backup (" + name +
+           ".bad) before the next finished game is saved.";
+}
+std::string BackupMadeNote(const std::string& name, const std::string& backup) {
+    return name + " could not be read, so it was kept unchanged as " + backup +
+           " before this game's result was saved.";
+}
+
+std::string Lines(const std::string& first, const std::string& second) {
+    return first.empty() ? second : first + "\n" + second;
 }
 
 } // namespace
 
-void ReadStatsFile(const std::filesystem::path& path, StatsValues values) {
+void ReadStatsFile(const fs::path& path, StatsValues values) {
     TextReader reader(path);
     for (std::size_t position = 0; !reader.AtEnd(); ++position) {
         NumberText text;
@@ -99,19 +143,60 @@ std::string StatsText(ConstStatsValues values) {
 }
 
 void ReadStats(Game& game) {
-    ReadStatsFile(game.File(kStatsFile), TableOf(game.state));
+    const fs::path path = game.File(kStatsFile);
+    try {
+        ReadStatsFile(path, TableOf(game.state.StatsTable));
+    } catch (const RunTimeError& e) {
+        if (!IsFile(LinkTarget(path))) throw;
+        throw RunTimeError(e.what(), Lines(e.detail(), BackupPlanNote(kStatsFile)));
+    }
 }
 
 void RecordGameResult(Game& game) {
     GameState& s = game.state;
-    const StatsValues table = TableOf(s);
+    const StatsValues unsaved = TableOf(s.UnsavedStats);
     if (const auto start = CategoryStart(s.Level, s.BonusMode)) {
-        std::int32_t& highScore = table[*start];
-        CountOne(table[*start + 1]);
-        if (s.RedScore > s.BlueScore) CountOne(table[*start + 2]);
-        if (s.RedScore > highScore) highScore = s.RedScore;
+        unsaved[*start] = std::max(unsaved[*start], s.RedScore);
+        unsaved[*start + 1] = Sum(unsaved[*start + 1], 1);
+        if (s.RedScore > s.BlueScore) unsaved[*start + 2] = Sum(unsaved[*start + 2], 1);
     }
-    ReplaceFileContents(game.File(kStatsFile), StatsText(table));
+
+    const fs::path path = game.File(kStatsFile);
+    const fs::path target = LinkTarget(path);
+    std::optional<RunTimeError> unreadable;
+    fs::path backup;
+    try {
+        // Another copy of the game in this folder may have saved since this game began: its
+        // results are read again under the lock, and this copy's games added to them.
+        const SaveLock lock(target, path);
+        if (lock.Held()) RemoveStaleTemporaryFiles(path);
+        Table table;
+        std::ranges::copy(TableOf(s.StatsTable), table.begin());
+        try {
+            ReadStatsFile(path, table);
+        } catch (const RunTimeError& e) {
+            if (IsFile(target)) unreadable = e;
+            std::ranges::copy(TableOf(s.StatsTable), table.begin());
+        }
+        // A file that cannot be read holds results all the same: it is kept before it is
+        // replaced, and the games go on the table read at the game's start. A device or a pipe
+        // in its place holds none.
+        if (unreadable) backup = KeepBackup(target);
+        table = WithUnsaved(table, unsaved);
+        // The backup may be a second name of the file: rewriting it in place would spoil it.
+        ReplaceFileContents(path, StatsText(table),
+                            backup.empty() ? InPlace::Allowed : InPlace::Refused);
+        std::ranges::copy(table, TableOf(s.StatsTable).begin());
+        s.UnsavedStats.fill(0);
+    } catch (const InOutError& e) {
+        throw InOutError(e.what(), Lines(e.detail(), UnsavedNote()));
+    }
+    if (!backup.empty()) {
+        const bool beside = FolderOf(target) == FolderOf(path);
+        game.display.RunTimeErrorBox(
+            unreadable->what(),
+            BackupMadeNote(kStatsFile, beside ? backup.filename().string() : backup.string()));
+    }
 }
 
 } // namespace zuk

@@ -25,11 +25,15 @@ void ReadStatsFile(const std::filesystem::path& path, StatsValues values);
 // The file's contents for the counters: each value followed by "/", no line end.
 std::string StatsText(ConstStatsValues values);
 
-// Reads the statistics file of the game's folder into the StatsTable.
+// Reads the statistics file of the game's folder into the StatsTable. A file that cannot be read
+// (but exists) is reported with a note that it will be kept as a backup before it is rewritten.
 void ReadStats(Game& game);
 
-// Counts the finished game in its category (by Level and BonusMode) and rewrites the file from
-// the whole StatsTable; the old file stays whole if the rewrite fails.
+// Counts the finished game in its category (by Level and BonusMode) and saves it: under a lock
+// that other copies of the game take too, the file is read again, the games not saved yet are
+// added to what it holds now, and it is replaced as one step (through a link, in its target's
+// folder). A file that cannot be read is first kept whole under a backup name, and the error box
+// names it. A failed save leaves the old file whole and keeps the games for the next save.
 void RecordGameResult(Game& game);
 
 } // namespace zuk

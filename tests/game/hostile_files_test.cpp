@@ -1,7 +1,7 @@
 // Hostile files in the working folder, played through the game as the window does it: each case
 // puts a file (or something else) in place of one of the game's files and states what the player
 // sees. Whatever the file, nothing crashes or hangs, nothing is written outside the working
-// folder, and the statistics file is never lost.
+// folder (but the file that the player's link names), and the statistics file is never lost.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -373,6 +373,9 @@ struct StatsCase {
     Table read;            // the StatsTable after the new game
     const char* endError;  // the box at the game's end, if any: the file is then kept as it was
     bool asOrdinaryUser = false;
+    // What the game's end does besides: "keep" keeps the file that could not be read whole as
+    // sta.dat.bad (and says so), "link" saves through the link to outside.dat.
+    std::string_view end = "";
 };
 
 void PrintTo(const StatsCase& c, std::ostream* os) {
@@ -418,7 +421,8 @@ TEST_P(HostileStats, IsReadOrReportedAndTheGameEndKeepsTheResults) {
     ASSERT_FALSE(g.s().RedMayPlay);
     EXPECT_EQ(g.s().TurnCount, 50);
 
-    // The game counts in memory whatever happens to the file; counts at the top stay there.
+    // The game is counted on what was read, counts at the top staying there; a failed save
+    // keeps the table as read and the game for the next save.
     Table counted = c.read;
     std::int32_t& high = counted[kHardBonusHigh];
     std::int32_t& played = counted[kHardBonusHigh + 1];
@@ -426,24 +430,35 @@ TEST_P(HostileStats, IsReadOrReportedAndTheGameEndKeepsTheResults) {
     high = std::max(high, g.s().RedScore);
     if (played < kMax) ++played;
     if (g.s().RedScore > g.s().BlueScore && won < kMax) ++won;
-    EXPECT_EQ(TableOf(g.s()), counted);
+    EXPECT_EQ(TableOf(g.s()), c.endError ? c.read : counted);
 
+    std::vector<std::string> expectedNames = {"L3.wri", "L4.wri",  "L5.wri", "L6.wri",
+                                              "L7.wri", "ZukHelp", "sta.dat"};
+    auto expectedOutside = outside;
     if (c.endError) {
         errors.push_back(c.endError);
-        EXPECT_EQ(g.display.runTimeErrors, errors);
         EXPECT_EQ(fileNow(), before); // the old file stays whole
+    } else if (c.end == "link") {
+        EXPECT_TRUE(fs::is_symlink(g.work / kStatsFile));
+        expectedOutside["outside.dat"] = TextOf(counted);
     } else {
-        EXPECT_EQ(g.display.runTimeErrors, errors);
         EXPECT_EQ(fileNow(), TextOf(counted));
     }
+    if (c.end == "keep") {
+        errors.push_back(c.readError);
+        expectedNames.push_back("sta.dat.bad");
+        std::ifstream in(g.work / "sta.dat.bad", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    }
+    EXPECT_EQ(g.display.runTimeErrors, errors);
     // The folder holds the game's files and nothing half-written.
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(g.work))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri",
-                                               "ZukHelp", "sta.dat"}));
-    EXPECT_EQ(Outside(g.dir.path(), g.work), outside);
+    std::sort(expectedNames.begin(), expectedNames.end());
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(Outside(g.dir.path(), g.work), expectedOutside);
 }
 
 const Make kReadOnlyFile = [](const HostileGame& g, const char* name) {
@@ -481,28 +496,31 @@ INSTANTIATE_TEST_SUITE_P(
         StatsCase{"Missing", kRemove, kFileNotFound, {}, nullptr},
         StatsCase{"Empty", Bytes(""), nullptr, {}, nullptr},
         StatsCase{"Garbage", Bytes("\x89PNG\r\n\x1a\n") /* an image */, kEmptyNumber,
-                  Numbers({89323023}), nullptr},
+                  Numbers({89323023}), nullptr, false, "keep"},
         StatsCase{"HugeNumber", Bytes("7/99999999999/5/"),
-                  "'99999999999' is not a valid integer value", Numbers({7}), nullptr},
+                  "'99999999999' is not a valid integer value", Numbers({7}), nullptr, false,
+                  "keep"},
         StatsCase{"MegabyteNumber", Bytes(std::string(1 << 20, '0') + "12/"), nullptr,
                   Numbers({12}), nullptr},
         StatsCase{"TenMegabyteNumber", Bytes("4/" + std::string(kTenMegabytes, '9') + "/"),
-                  kTenMegabyteNumber.c_str(), Numbers({4}), nullptr},
+                  kTenMegabyteNumber.c_str(), Numbers({4}), nullptr, false, "keep"},
         StatsCase{"LargestNumbers", Bytes(Repeat("2147483647/", kStatsCount)), nullptr,
                   Filled(kMax), nullptr},
         StatsCase{"MoreThanEighteenNumbers", Bytes(TextOf(OneToEighteen()) + "19/20/"), nullptr,
                   OneToEighteen(), nullptr},
         StatsCase{"TrailingLineEnd", Bytes(TextOf(OneToEighteen()) + "\n"), kEmptyNumber,
-                  OneToEighteen(), nullptr},
+                  OneToEighteen(), nullptr, false, "keep"},
         StatsCase{"Directory", kDirectory, kAccessDenied, {}, kWriteError},
         StatsCase{"Fifo", kFifo, kAccessDenied, {}, nullptr},
         StatsCase{"LinkToDevZero", kDevZero, kAccessDenied, {}, nullptr},
         // Numbers without end: the first eighteen are read before the bound refuses the file.
-        StatsCase{"EndlessNumbers", kOnesBeyondTheBound, kFileTooLarge, Filled(1), nullptr},
-        StatsCase{"LinkOutsideTheFolder", kLinkOutside, nullptr, Numbers({1, 2, 3}), nullptr},
+        StatsCase{"EndlessNumbers", kOnesBeyondTheBound, kFileTooLarge, Filled(1), nullptr, false,
+                  "keep"},
+        StatsCase{"LinkOutsideTheFolder", kLinkOutside, nullptr, Numbers({1, 2, 3}), nullptr, false,
+                  "link"},
         StatsCase{"ReadOnlyFile", kReadOnlyFile, nullptr, OneToEighteen(), kAccessDenied, true},
-        StatsCase{"ReadOnlyFolder", kReadOnlyFolder, nullptr, OneToEighteen(), kAccessDenied,
-                  true}),
+        // The file itself may be written: it is rewritten in place.
+        StatsCase{"ReadOnlyFolder", kReadOnlyFolder, nullptr, OneToEighteen(), nullptr, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A number text is named in the error box as read, up to a length that a box can still show.

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "game/run_time_error.h"
 #include "game/stats_store.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuk {
@@ -22,6 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Table = std::array<std::int32_t, kStatsCount>;
+using test::AsOrdinaryUser;
+using test::EndGame;
+using test::FolderEntries;
+using test::HardBonus;
 
 std::string OneToEighteen() {
     std::string text;
@@ -48,13 +56,6 @@ std::vector<std::int32_t> Range(int from, int to) {
     for (int i = from; i <= to; ++i)
         v.push_back(i);
     return v;
-}
-
-std::set<std::string> FolderEntries(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.insert(e.path().filename().string());
-    return names;
 }
 
 TEST(ReadStatsFile, ReadingRule) {
@@ -205,6 +206,7 @@ TEST(RecordGameResult, CountsTheGameInItsCategory) {
         s.RedScore = c.red;
         s.BlueScore = c.blue;
         SetTable(s, c.before);
+        f.dir.Write(kStatsFile, StatsText(c.before));
         RecordGameResult(f.game);
         Table expected = c.before;
         for (std::size_t i = 0; i < 3; ++i)
@@ -243,28 +245,6 @@ TEST(RecordGameResult, CreatesAMissingFileKeepingItsFolderClean) {
         EXPECT_EQ(name.rfind("sta.dat.", 0), std::string::npos) << name;
 }
 
-// Root passes every permission check; the checks are made as an ordinary user then.
-class AsOrdinaryUser {
-  public:
-    explicit AsOrdinaryUser(const fs::path& folder) {
-        if (::geteuid() != 0) return;
-        constexpr uid_t kNobody = 65534;
-        for (const auto& e : fs::recursive_directory_iterator(folder))
-            if (::chown(e.path().c_str(), kNobody, kNobody) != 0) throw std::runtime_error("chown");
-        if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::seteuid(kNobody) != 0)
-            throw std::runtime_error("cannot drop root");
-        dropped_ = true;
-    }
-    ~AsOrdinaryUser() {
-        if (dropped_ && ::seteuid(0) != 0) std::abort();
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-  private:
-    bool dropped_ = false;
-};
-
 // A file that may grow to only a few bytes: a full disk as the writer sees it.
 class FileSizeLimit {
   public:
@@ -287,7 +267,7 @@ class FileSizeLimit {
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST(RecordGameResult, AFailedWriteKeepsTheOldFileAndLeavesNoNewFile) {
+TEST(RecordGameResult, AFailedWriteKeepsTheOldFileAndTheGameForTheNextSave) {
     struct Case {
         const char* name;
         std::function<void(test::TempDir&)> prepare;
@@ -299,9 +279,9 @@ TEST(RecordGameResult, AFailedWriteKeepsTheOldFileAndLeavesNoNewFile) {
         record();
     };
     const std::vector<Case> cases = {
-        {"read-only folder",
+        {"read-only folder and file",
          [](test::TempDir& d) {
-             fs::permissions(d / kStatsFile, fs::perms(0666));
+             fs::permissions(d / kStatsFile, fs::perms(0444));
              fs::permissions(d.path(), fs::perms(0555));
          },
          asUser, kAccessDenied},
@@ -335,15 +315,25 @@ TEST(RecordGameResult, AFailedWriteKeepsTheOldFileAndLeavesNoNewFile) {
             } catch (const InOutError& e) {
                 message = e.what();
                 EXPECT_EQ(e.detail().rfind("sta.dat: ", 0), 0u) << c.name << ": " << e.detail();
+                EXPECT_NE(e.detail().find("\nThe results not saved yet are kept and saved with "
+                                          "the next finished game."),
+                          std::string::npos)
+                    << c.name << ": " << e.detail();
             }
         });
         EXPECT_EQ(message, c.message) << c.name;
         fs::permissions(f.dir.path(), fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(f.dir / kStatsFile, fs::perms(0644));
         EXPECT_EQ(f.dir.Read(kStatsFile), old) << c.name;
         EXPECT_EQ(FolderEntries(f.dir.path()), before) << c.name;
-        // The counts stay in memory for the next game's end to write.
-        EXPECT_EQ(f.s().StatsTable[1], 99) << c.name;
-        EXPECT_EQ(f.s().StatsTable[2], 3) << c.name;
+
+        // The next game reads the old file again; its end saves both games.
+        ReadStats(f.game);
+        f.s().RedScore = 50;
+        f.s().BlueScore = 60;
+        RecordGameResult(f.game);
+        EXPECT_EQ(f.dir.Read(kStatsFile).substr(0, 8), "99/4/4/4") << c.name;
+        EXPECT_EQ(f.s().StatsTable[2], 4) << c.name;
     }
 }
 
@@ -368,6 +358,193 @@ TEST(RecordGameResult, AMissingFolderIsReported) {
     } catch (const InOutError& e) {
         EXPECT_STREQ(e.what(), "File not found");
     }
+}
+
+TEST(RecordGameResult, AFileThatCannotBeReadIsKeptAsABackupBeforeItIsRewritten) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    };
+    const std::string rest = "1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/17/";
+    const std::vector<Case> cases = {
+        {"a minus sign", "-5/" + rest, "'' is not a valid integer value"},
+        {"a plus sign", "+5/" + rest, "'' is not a valid integer value"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "12/" +
+             rest,
+         "'19113914312' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        test::GameFixture f;
+        f.dir.Write(kStatsFile, c.bytes);
+        RunHandler(f.game, [&] { ReadStats(f.game); });
+        ASSERT_EQ(f.display.runTimeErrors, std::vector<std::string>{c.error}) << c.name;
+        EXPECT_EQ(f.display.runTimeErrorDetails[0],
+                  "sta.dat will be kept unchanged as a backup (sta.dat.bad) before the next "
+                  "finished game is saved.")
+            << c.name;
+
+        EndGame(f, 30, 20);
+        EXPECT_EQ(f.dir.Read("sta.dat.bad"), c.bytes) << c.name;
+        EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 1, 1)) << c.name;
+        ASSERT_EQ(f.display.runTimeErrors, (std::vector<std::string>{c.error, c.error})) << c.name;
+        EXPECT_EQ(f.display.runTimeErrorDetails[1],
+                  "sta.dat could not be read, so it was kept unchanged as sta.dat.bad before "
+                  "this game's result was saved.")
+            << c.name;
+        EXPECT_EQ(FolderEntries(f.dir.path()).count("sta.dat.bad"), 1u);
+
+        // The file written is read again from now on; the backup stays as it is.
+        EndGame(f, 10, 20);
+        EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 2, 1)) << c.name;
+        EXPECT_EQ(f.dir.Read("sta.dat.bad"), c.bytes) << c.name;
+        EXPECT_EQ(f.display.runTimeErrors.size(), 2u) << c.name;
+    }
+}
+
+TEST(RecordGameResult, AnEarlierBackupIsNeverOverwritten) {
+    test::GameFixture f;
+    f.dir.Write("sta.dat.bad", "first");
+    f.dir.Write("sta.dat.bad.1", "second");
+    f.dir.Write(kStatsFile, "-1/");
+    EndGame(f, 5, 6);
+    EXPECT_EQ(f.dir.Read("sta.dat.bad"), "first");
+    EXPECT_EQ(f.dir.Read("sta.dat.bad.1"), "second");
+    EXPECT_EQ(f.dir.Read("sta.dat.bad.2"), "-1/");
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(5, 1, 0));
+    ASSERT_EQ(f.display.runTimeErrorDetails.size(), 1u);
+    EXPECT_NE(f.display.runTimeErrorDetails[0].find("kept unchanged as sta.dat.bad.2 "),
+              std::string::npos);
+}
+
+TEST(RecordGameResult, AFileSpoiltDuringTheGameIsKeptAsABackupToo) {
+    test::GameFixture f;
+    f.dir.Write(kStatsFile, HardBonus(40, 7, 3));
+    RunHandler(f.game, [&] { ReadStats(f.game); });
+    f.dir.Write(kStatsFile, HardBonus(40, 7, 3) + "\r\n"); // saved by an editor meanwhile
+    EndGame(f, 50, 10);
+    EXPECT_EQ(f.dir.Read("sta.dat.bad"), HardBonus(40, 7, 3) + "\r\n");
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 8, 4));
+    EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{"'' is not a valid integer value"});
+}
+
+TEST(RecordGameResult, AFileThatCannotBeKeptIsNotRewritten) {
+    // In a folder that may not be written (no backup beside the file, no temporary file), the
+    // writable file would be rewritten in place.
+    struct Case {
+        const char* name;
+        bool backupIsASecondName; // made by an earlier save that then failed
+    };
+    const std::vector<Case> cases = {{"no backup can be made", false},
+                                     {"the backup is a second name of the file", true}};
+    for (const Case& c : cases) {
+        test::GameFixture f;
+        const std::string bad = "+1/+2/";
+        f.dir.Write(kStatsFile, bad);
+        fs::permissions(f.dir / kStatsFile, fs::perms(0666));
+        if (c.backupIsASecondName) fs::create_hard_link(f.dir / kStatsFile, f.dir / "sta.dat.bad");
+        fs::permissions(f.dir.path(), fs::perms(0555));
+        {
+            AsOrdinaryUser user(f.dir.path());
+            EndGame(f, 30, 20);
+        }
+        fs::permissions(f.dir.path(), fs::perms(0755));
+        EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{kAccessDenied}) << c.name;
+        EXPECT_EQ(f.dir.Read(kStatsFile), bad) << c.name;
+        EXPECT_EQ(fs::exists(f.dir / "sta.dat.bad"), c.backupIsASecondName) << c.name;
+
+        // Once the folder may be written, the file is kept and the game saved after all.
+        EndGame(f, 10, 20);
+        EXPECT_EQ(f.dir.Read("sta.dat.bad"), bad) << c.name;
+        EXPECT_FALSE(fs::exists(f.dir / "sta.dat.bad.1")) << c.name;
+        EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 2, 1)) << c.name;
+    }
+}
+
+TEST(RecordGameResult, TwoCopiesOfTheGameInOneFolderBothCount) {
+    test::GameFixture first;
+    test::GameFixture second;
+    second.game.dir = first.dir.path();
+    first.dir.Write(kStatsFile, HardBonus(40, 7, 3));
+    RunHandler(first.game, [&] { ReadStats(first.game); });
+    RunHandler(second.game, [&] { ReadStats(second.game); });
+
+    EndGame(first, 45, 30);
+    EndGame(second, 20, 30);
+    EXPECT_EQ(first.dir.Read(kStatsFile), HardBonus(45, 9, 4));
+    EndGame(first, 60, 10);
+    EXPECT_EQ(first.dir.Read(kStatsFile), HardBonus(60, 10, 5));
+    EXPECT_TRUE(first.display.runTimeErrors.empty());
+    EXPECT_TRUE(second.display.runTimeErrors.empty());
+}
+
+TEST(RecordGameResult, TwoCopiesSavingAtTheSameTimeLoseNoGame) {
+    constexpr int kGamesEach = 25;
+    test::GameFixture f;
+    f.dir.Write(kStatsFile, HardBonus(40, 7, 3));
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int game = 0; game < kGamesEach; ++game)
+                EndGame(f, 50, copy == 0 ? 10 : 90);
+            ::_exit(f.display.runTimeErrors.empty() ? 0 : 1);
+        }
+        copies.push_back(pid);
+    }
+    for (const pid_t pid : copies) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 7 + 2 * kGamesEach, 3 + kGamesEach));
+}
+
+TEST(RecordGameResult, ACopyThatHoldsTheLockTooLongDoesNotHangTheGame) {
+    test::GameFixture f;
+    f.dir.Write(kStatsFile, HardBonus(40, 7, 3));
+    {
+        // As a copy of the game stopped in the middle of its save.
+        const int folder = ::open(f.dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+        EndGame(f, 50, 10);
+        ::close(folder);
+    }
+    EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{kWriteError});
+    EXPECT_EQ(f.display.runTimeErrorDetails[0],
+              "sta.dat: another copy of the game is saving it\nThe results not saved yet are "
+              "kept and saved with the next finished game.");
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(40, 7, 3));
+    EndGame(f, 20, 30);
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 9, 4));
+}
+
+TEST(RecordGameResult, AFailedSaveIsRetriedAtTheNextGameEnd) {
+    test::GameFixture f;
+    f.chance.FallBackTo(7);
+    f.dir.Write(kStatsFile, HardBonus(40, 7, 3));
+    RunHandler(f.game, [&] { ReadStats(f.game); });
+    {
+        FileSizeLimit diskFull(10);
+        EndGame(f, 70, 10);
+    }
+    EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{kWriteError});
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(40, 7, 3));
+    {
+        FileSizeLimit diskFull(10); // still full at the next game's end
+        f.NewGame();
+        EndGame(f, 10, 20);
+    }
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(40, 7, 3));
+    f.NewGame();
+    EndGame(f, 30, 20);
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(70, 10, 5));
+    EXPECT_EQ(f.display.runTimeErrors, (std::vector<std::string>{kWriteError, kWriteError}));
+    EndGame(f, 0, 1); // nothing is saved twice
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(70, 11, 5));
 }
 
 } // namespace

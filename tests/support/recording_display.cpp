@@ -220,7 +220,7 @@ void RecordingDisplay::InformationBox(std::string_view text) {
 void RecordingDisplay::RunTimeErrorBox(std::string_view message, std::string_view detail) {
     Record("RunTimeErrorBox " + std::string(message));
     runTimeErrors.emplace_back(message);
-    (void)detail;
+    runTimeErrorDetails.emplace_back(detail);
 }
 
 } // namespace zuk::test

@@ -40,6 +40,7 @@ class RecordingDisplay : public Display {
     int highlightCol = -1, highlightRow = -1; // SG
     Size sgSize{413, 413};
     std::vector<std::string> errorBoxes, infoBoxes, runTimeErrors;
+    std::vector<std::string> runTimeErrorDetails; // beside runTimeErrors
     int beeps = 0;
 
     // Lines of the log that start with prefix.
