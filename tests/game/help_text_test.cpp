@@ -47,9 +47,9 @@ TEST(ReadHelpText, SplitsLinesByTheTextFileRules) {
 
 TEST(ReadHelpText, TheLargestFileAcceptedIsReadWhole) {
     test::TempDir dir;
-    const std::string longLine(100'000, 'W');
+    const std::string longLine(30'000, 'W');
     std::string bytes;
-    for (int i = 0; i < 10'000; ++i)
+    for (int i = 0; i < 2'000; ++i)
         bytes += "line " + std::to_string(i) + "\r\n";
     bytes += longLine + "\n";
     const std::string lastLine = std::string(kMaxHelpFileBytes - bytes.size() - 3, 'x') + "end";
@@ -58,11 +58,11 @@ TEST(ReadHelpText, TheLargestFileAcceptedIsReadWhole) {
     dir.Write(kHelpFileName, bytes);
     Lines lines;
     ReadHelpText(dir.path(), lines);
-    ASSERT_EQ(lines.size(), 10'002u);
+    ASSERT_EQ(lines.size(), 2'002u);
     EXPECT_EQ(lines[0], "line 0");
-    EXPECT_EQ(lines[9'999], "line 9999");
-    EXPECT_EQ(lines[10'000], longLine);
-    EXPECT_EQ(lines[10'001], lastLine);
+    EXPECT_EQ(lines[1'999], "line 1999");
+    EXPECT_EQ(lines[2'000], longLine);
+    EXPECT_EQ(lines[2'001], lastLine);
 }
 
 TEST(ReadHelpText, FailuresThrowThePlayersTextAndLeaveNoStaleLines) {

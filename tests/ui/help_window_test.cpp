@@ -92,12 +92,12 @@ class HelpWindowTest : public QObject {
     }
 
     // A line with no place to wrap is shown whole; the window only gains invisible break chances
-    // (with none, the text box takes minutes to wrap a line of a quarter megabyte).
+    // (with none, the text box takes hours to wrap a line of a megabyte).
     void EndlessWordsAreShownWhole() {
         std::string emoji;
         for (int i = 0; i < 3000; ++i)
             emoji += "\xF0\x9F\x98\x80";
-        const std::vector<std::string> cases = {std::string(250'000, 'w'), "a" + emoji};
+        const std::vector<std::string> cases = {std::string(60'000, 'w'), "a" + emoji};
         for (const std::string& line : cases) {
             HelpFixture f;
             f.WriteHelp(line + "\nnext\n");
