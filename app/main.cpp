@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <algorithm>
 #include <filesystem>
 
 #include "game/chance.h"
@@ -27,10 +28,16 @@ int main(int argc, char* argv[]) {
     // it is first shown.
     zuk::ui::Form1 form1(state, chance, dir);
     if (form1.QuitRequested()) return 0;
-    zuk::ui::SecondaryWindows secondary(dir,
-                                        [&form1](const QString& message, const QString& detail) {
-                                            zuk::ui::ShowErrorBox(&form1, message, detail);
-                                        });
+    zuk::ui::SecondaryWindows secondary(
+        dir,
+        [&form1](const QString& message, const QString& detail) {
+            zuk::ui::ShowErrorBox(&form1, message, detail);
+        },
+        [] {
+            zuk::ui::StatsForm::Numbers kept;
+            std::copy(state.UnsavedStats.begin() + 1, state.UnsavedStats.end(), kept.begin());
+            return kept;
+        });
     form1.SetSecondaryWindows([&] { return secondary.Help(); }, [&] { return secondary.About(); },
                               [&] { return secondary.Stats(); });
     return QApplication::exec();

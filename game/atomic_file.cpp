@@ -137,6 +137,7 @@ int RewriteInPlace(const fs::path& target, std::string_view bytes) {
         err = errno;
     if (err == 0) Reached(SavePhase::InPlaceWritten);
     if (err == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) err = errno;
+    if (err == 0) Reached(SavePhase::InPlaceCut);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     return err;
@@ -168,7 +169,9 @@ void ReplaceFileContents(const fs::path& path, std::string_view bytes, InPlace i
     // A file the player has made read-only keeps its contents.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         ThrowFileError(path, errno);
-    const mode_t mode = ModeFor(exists ? &old : nullptr);
+    // Only a file passes its mode on: a link to a folder (of mode 1777, say) or a device gives
+    // the new file the ordinary mode.
+    const mode_t mode = ModeFor(exists && S_ISREG(old.st_mode) ? &old : nullptr);
 
     // Unnamed first, so a stop in the middle leaves no file behind; named where the file system
     // (or a missing /proc) does not allow that.

@@ -28,7 +28,15 @@ void ReplaceFileContents(const std::filesystem::path& path, std::string_view byt
 void RemoveStaleTemporaryFiles(const std::filesystem::path& path);
 
 // The steps of a save, for tests that stop the program in between.
-enum class SavePhase { TempCreated, TempWritten, TempSynced, TempNamed, Renamed, InPlaceWritten };
+enum class SavePhase {
+    TempCreated,
+    TempWritten,
+    TempSynced,
+    TempNamed,
+    Renamed,
+    InPlaceWritten,
+    InPlaceCut
+};
 
 struct SaveTestHooks {
     void (*atPhase)(SavePhase) = nullptr;

@@ -33,6 +33,12 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
 void ThrowFileError(const std::filesystem::path& file, int err) {
     const char* message = kWriteError;
     if (err == EACCES || err == EPERM || err == EROFS) message = kAccessDenied;

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "game/chance.h"
 #include "game/display.h"
+#include "game/file_ops.h"
 #include "game/game_state.h"
 
 namespace zuk {
@@ -26,6 +28,9 @@ struct Game {
     int running = 0;
     bool newGameRequested = false;
     bool quitRequested = false;
+    // The statistics file that the new game found unreadable and reported, so that its end
+    // replaces that file without a second box.
+    std::optional<FileIdentity> reportedStats = std::nullopt;
 
     std::filesystem::path File(const char* name) const { return dir / name; }
 

@@ -7,7 +7,7 @@ namespace zuk {
 
 void ReadHelpText(const std::filesystem::path& dir, std::vector<std::string>& lines) {
     lines.clear();
-    TextReader reader(dir / kHelpFileName);
+    TextReader reader(dir / kHelpFileName, kMaxHelpFileBytes);
     try {
         while (!reader.AtEnd())
             lines.push_back(reader.ReadLine());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,11 @@
 namespace zuk {
 
 inline constexpr const char* kHelpFileName = "ZukHelp";
+
+// The most bytes a help file may hold: a real help text is a few kilobytes, and the window lays
+// out all it shows at once, which for a few megabytes of short lines would take minutes. At this
+// bound even a file of nothing but line feeds shows within a second.
+inline constexpr std::uintmax_t kMaxHelpFileBytes = std::uintmax_t{64} << 10;
 
 // Reads the help file of dir line by line into lines, which is emptied first. A failure to open
 // or read the file throws InOutError; the lines read before it stay in lines, so the help window

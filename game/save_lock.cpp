@@ -8,30 +8,65 @@
 #include <unistd.h>
 
 #include "game/file_ops.h"
+#include "game/lock_holder.h"
 #include "game/run_time_error.h"
 
 namespace zuk {
 
 namespace {
 
-// A save takes milliseconds; a copy that holds the lock for seconds was stopped in the middle.
-constexpr auto kLongestWait = std::chrono::seconds(3);
+using Clock = std::chrono::steady_clock;
+
+// A save takes milliseconds, a slow memory stick a few seconds, and three copies ending their
+// games together wait for each other's saves: a holder that is running is waited for. One that
+// has been stopped for a while, that holds the lock for a minute or that cannot be seen (on
+// another machine) is taken for stuck.
+constexpr auto kStoppedWait = std::chrono::seconds(3);
+constexpr auto kUnseenWait = std::chrono::seconds(10);
+constexpr auto kLongestWait = std::chrono::seconds(60);
 constexpr useconds_t kStepMicroseconds = 10000;
 
 enum class Locked { Yes, No, Busy };
 
+// Whether the holder seen now has been stuck for long enough to give up on it.
+class StuckHolder {
+  public:
+    bool GivenUp(int fd) {
+        const auto now = Clock::now();
+        if (now - start_ >= kLongestWait) return true;
+        const pid_t holder = FlockHolder(fd);
+        if (holder == ::getpid()) return true; // it cannot let go while this copy waits
+        const ProcessState state = holder > 0 ? StateOf(holder) : ProcessState::Running;
+        const auto limit = holder == 0                      ? kUnseenWait
+                           : state == ProcessState::Stopped ? kStoppedWait
+                                                            : kLongestWait;
+        // The time counts from when the holder was first seen like this.
+        if (holder != holder_ || state != state_) {
+            holder_ = holder;
+            state_ = state;
+            since_ = now;
+        }
+        return now - since_ >= limit;
+    }
+
+  private:
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point since_ = start_;
+    pid_t holder_ = -1;
+    ProcessState state_ = ProcessState::Running;
+};
+
 Locked Lock(int fd) {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    StuckHolder stuck;
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Locked::Yes;
         if (errno != EWOULDBLOCK && errno != EINTR) return Locked::No;
-        if (std::chrono::steady_clock::now() >= deadline) return Locked::Busy;
+        if (stuck.GivenUp(fd)) return Locked::Busy;
         ::usleep(kStepMicroseconds);
     }
 }
 
 } // namespace
-
 SaveLock::SaveLock(const std::filesystem::path& target, const std::filesystem::path& shown) {
     Locked locked = Locked::No;
     fd_ = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

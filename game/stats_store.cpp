@@ -81,18 +81,6 @@ StatsValues TableOf(std::array<std::int32_t, kStatsCount + 1>& table) {
 
 using Table = std::array<std::int32_t, kStatsCount>;
 
-// What is in the file now, with the games not saved yet counted in: the high score is the
-// larger one, games and wins add up.
-Table WithUnsaved(const Table& file, ConstStatsValues unsaved) {
-    Table table = file;
-    for (std::size_t high = 0; high < kStatsCount; high += 3) {
-        table[high] = std::max(file[high], unsaved[high]);
-        table[high + 1] = Sum(file[high + 1], unsaved[high + 1]);
-        table[high + 2] = Sum(file[high + 2], unsaved[high + 2]);
-    }
-    return table;
-}
-
 // Only a file holds results to keep: not a device, a pipe or a folder in its place.
 bool IsFile(const fs::path& path) {
     std::error_code ec;
@@ -102,6 +90,24 @@ bool IsFile(const fs::path& path) {
 // The texts the boxes add beneath the run-time's message.
 std::string UnsavedNote() {
     return "The results not saved yet are kept and saved with the next finished game.";
+}
+std::string WrittenNote(const std::string& name) {
+    return "The results were written to " + name + " all the same.";
+}
+std::string LostNote(ConstStatsValues kept) {
+    static constexpr const char* kCategories[] = {
+        "Hard without bonus squares", "Medium without bonus squares", "Easy without bonus squares",
+        "Hard with bonus squares",    "Medium with bonus squares",    "Easy with bonus squares"};
+    std::string games;
+    for (std::size_t row = 0; row < std::size(kCategories); ++row) {
+        const std::int32_t played = kept[row * 3 + 1];
+        if (played == 0) continue;
+        if (!games.empty()) games += "; ";
+        games += std::to_string(played) + (played == 1 ? " game on " : " games on ") +
+                 kCategories[row] + ", " + std::to_string(kept[row * 3 + 2]) + " won, best score " +
+                 std::to_string(kept[row * 3]);
+    }
+    return "These results are lost: " + games + ".";
 }
 std::string BackupPlanNote(const std::string& name) {
     return name + " will be kept unchanged as a backup (" + name +
@@ -116,7 +122,107 @@ std::string Lines(const std::string& first, const std::string& second) {
     return first.empty() ? second : first + "\n" + second;
 }
 
+// A save that failed after its text reached the file: the games are in the file, once.
+class WrittenAllTheSame : public InOutError {
+  public:
+    using InOutError::InOutError;
+};
+
+// Whether the file now reads as the table, whichever step of its save failed. The positions read
+// before an error count too: a file cut short of its length holds the table and then some.
+bool FileHolds(const fs::path& path, Table read, const Table& table) {
+    try {
+        ReadStatsFile(path, read);
+    } catch (const RunTimeError&) {
+    }
+    return read == table;
+}
+
+void Commit(GameState& s, const Table& table) {
+    std::ranges::copy(table, TableOf(s.StatsTable).begin());
+    s.UnsavedStats.fill(0);
+}
+
+// Saves the games not saved yet: under a lock that other copies of the game take too, the file
+// is read again, the games are added to what it holds now, and it is replaced as one step.
+// Failures throw InOutError as the run-time gives it.
+void SaveKept(Game& game) {
+    GameState& s = game.state;
+    const fs::path path = game.File(kStatsFile);
+    const fs::path target = LinkTarget(path);
+    std::optional<RunTimeError> unreadable;
+    bool reportedAlready = false;
+    fs::path backup;
+    {
+        // Another copy of the game in this folder may have saved since this game began: its
+        // results are read again under the lock, and this copy's games added to them.
+        const SaveLock lock(target, path);
+        if (lock.Held()) RemoveStaleTemporaryFiles(path);
+        Table read;
+        std::ranges::copy(TableOf(s.StatsTable), read.begin());
+        try {
+            ReadStatsFile(path, read);
+        } catch (const RunTimeError& e) {
+            if (IsFile(target)) {
+                unreadable = e;
+                reportedAlready = game.reportedStats && game.reportedStats == IdentityOf(target);
+            }
+            std::ranges::copy(TableOf(s.StatsTable), read.begin());
+        }
+        // A file that cannot be read holds results all the same: it is kept before it is
+        // replaced, and the games go on the table read at the game's start. A device or a pipe
+        // in its place holds none.
+        if (unreadable) backup = KeepBackup(target);
+        Table table = read;
+        CountInKept(table, TableOf(s.UnsavedStats));
+        try {
+            // The backup may be a second name of the file: rewriting it in place would spoil it.
+            ReplaceFileContents(path, StatsText(table),
+                                backup.empty() ? InPlace::Allowed : InPlace::Refused);
+        } catch (const InOutError& e) {
+            // A rewrite in place that could not be cut to length or flushed has written the
+            // games all the same: kept for the next save too, they would count twice.
+            if (!FileHolds(path, read, table)) throw;
+            Commit(s, table);
+            throw WrittenAllTheSame(e.what(), Lines(e.detail(), WrittenNote(kStatsFile)));
+        }
+        Commit(s, table);
+    }
+    game.reportedStats.reset();
+    // The new game's box already named a file it could not read; one that became unreadable
+    // since is named now.
+    if (!backup.empty() && !reportedAlready) {
+        const bool beside = FolderOf(target) == FolderOf(path);
+        game.display.RunTimeErrorBox(
+            unreadable->what(),
+            BackupMadeNote(kStatsFile, beside ? backup.filename().string() : backup.string()));
+    }
+}
+
+// As above; a failure that leaves the games unsaved says so beneath its message.
+void SaveKept(Game& game, const std::string& unsavedNote) {
+    try {
+        SaveKept(game);
+    } catch (const WrittenAllTheSame&) {
+        throw;
+    } catch (const InOutError& e) {
+        throw InOutError(e.what(), Lines(e.detail(), unsavedNote));
+    }
+}
+
 } // namespace
+
+void CountInKept(StatsValues values, ConstStatsValues kept) {
+    for (std::size_t high = 0; high < kStatsCount; high += 3) {
+        values[high] = std::max(values[high], kept[high]);
+        values[high + 1] = Sum(values[high + 1], kept[high + 1]);
+        values[high + 2] = Sum(values[high + 2], kept[high + 2]);
+    }
+}
+
+bool HasKeptResults(const GameState& s) {
+    return std::ranges::any_of(s.UnsavedStats, [](std::int32_t v) { return v != 0; });
+}
 
 void ReadStatsFile(const fs::path& path, StatsValues values) {
     TextReader reader(path);
@@ -144,10 +250,13 @@ std::string StatsText(ConstStatsValues values) {
 
 void ReadStats(Game& game) {
     const fs::path path = game.File(kStatsFile);
+    game.reportedStats.reset();
     try {
         ReadStatsFile(path, TableOf(game.state.StatsTable));
     } catch (const RunTimeError& e) {
-        if (!IsFile(LinkTarget(path))) throw;
+        const fs::path target = LinkTarget(path);
+        if (!IsFile(target)) throw;
+        game.reportedStats = IdentityOf(target);
         throw RunTimeError(e.what(), Lines(e.detail(), BackupPlanNote(kStatsFile)));
     }
 }
@@ -161,42 +270,11 @@ void RecordGameResult(Game& game) {
         if (s.RedScore > s.BlueScore) unsaved[*start + 2] = Sum(unsaved[*start + 2], 1);
     }
 
-    const fs::path path = game.File(kStatsFile);
-    const fs::path target = LinkTarget(path);
-    std::optional<RunTimeError> unreadable;
-    fs::path backup;
-    try {
-        // Another copy of the game in this folder may have saved since this game began: its
-        // results are read again under the lock, and this copy's games added to them.
-        const SaveLock lock(target, path);
-        if (lock.Held()) RemoveStaleTemporaryFiles(path);
-        Table table;
-        std::ranges::copy(TableOf(s.StatsTable), table.begin());
-        try {
-            ReadStatsFile(path, table);
-        } catch (const RunTimeError& e) {
-            if (IsFile(target)) unreadable = e;
-            std::ranges::copy(TableOf(s.StatsTable), table.begin());
-        }
-        // A file that cannot be read holds results all the same: it is kept before it is
-        // replaced, and the games go on the table read at the game's start. A device or a pipe
-        // in its place holds none.
-        if (unreadable) backup = KeepBackup(target);
-        table = WithUnsaved(table, unsaved);
-        // The backup may be a second name of the file: rewriting it in place would spoil it.
-        ReplaceFileContents(path, StatsText(table),
-                            backup.empty() ? InPlace::Allowed : InPlace::Refused);
-        std::ranges::copy(table, TableOf(s.StatsTable).begin());
-        s.UnsavedStats.fill(0);
-    } catch (const InOutError& e) {
-        throw InOutError(e.what(), Lines(e.detail(), UnsavedNote()));
-    }
-    if (!backup.empty()) {
-        const bool beside = FolderOf(target) == FolderOf(path);
-        game.display.RunTimeErrorBox(
-            unreadable->what(),
-            BackupMadeNote(kStatsFile, beside ? backup.filename().string() : backup.string()));
-    }
+    SaveKept(game, UnsavedNote());
+}
+
+void SaveKeptResults(Game& game) {
+    if (HasKeptResults(game.state)) SaveKept(game, LostNote(TableOf(game.state.UnsavedStats)));
 }
 
 } // namespace zuk

@@ -32,8 +32,20 @@ void ReadStats(Game& game);
 // Counts the finished game in its category (by Level and BonusMode) and saves it: under a lock
 // that other copies of the game take too, the file is read again, the games not saved yet are
 // added to what it holds now, and it is replaced as one step (through a link, in its target's
-// folder). A file that cannot be read is first kept whole under a backup name, and the error box
-// names it. A failed save leaves the old file whole and keeps the games for the next save.
+// folder). A file that cannot be read is first kept whole under a backup name; the error box
+// names it unless the new game's box named that very file. A failed save leaves the old file
+// whole and keeps the games for the next save, unless their text reached the file all the same.
 void RecordGameResult(Game& game);
+
+// Whether finished games wait for a save that failed.
+bool HasKeptResults(const GameState& s);
+
+// Saves the games kept by failed saves as a game's end saves them, for the program's closing;
+// nothing when none are kept. A failure throws InOutError that says which results are lost.
+void SaveKeptResults(Game& game);
+
+// The file's numbers as the next save writes them with the kept games counted in: the high score
+// is the larger one, games and wins add up (staying at the top of the range).
+void CountInKept(StatsValues values, ConstStatsValues kept);
 
 } // namespace zuk

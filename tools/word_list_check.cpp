@@ -1,6 +1,7 @@
 #include "tools/word_list_check.h"
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,24 +20,48 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // What an editor may put in a word list that the game, reading plain 8-bit text, takes for
 // part of the words.
-enum class Encoding { Plain, Utf8WithMark, Utf16 };
+enum class Encoding { Plain, Utf8WithMark, Utf16, Utf32 };
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+// Whether every unit of the given width holds its character in one byte (first or last) and NUL
+// in the others, as ASCII text in UTF-16 or UTF-32 does; blank lines and line ends included.
+bool WideText(std::string_view start, std::size_t width) {
+    const std::size_t units = start.size() / width;
+    bool first = units > 0, last = units > 0;
+    for (std::size_t u = 0; u < units; ++u) {
+        const std::string_view unit = start.substr(u * width, width);
+        const auto onlyAt = [&](std::size_t at) {
+            for (std::size_t i = 0; i < width; ++i)
+                if ((unit[i] != '\0') != (i == at)) return false;
+            return true;
+        };
+        first = first && onlyAt(0);
+        last = last && onlyAt(width - 1);
+    }
+    return first || last;
 }
 
-Encoding EncodingOf(std::string_view firstLine) {
-    if (firstLine.starts_with(kUtf8Mark)) return Encoding::Utf8WithMark;
-    if (firstLine.starts_with("\xFF\xFE") || firstLine.starts_with("\xFE\xFF"))
-        return Encoding::Utf16;
-    // Without a mark: a NUL byte beside each letter, which no list of words holds.
-    const auto letterAndNul = [&](std::size_t letter, std::size_t nul) {
-        return IsAsciiLetter(firstLine[letter]) && firstLine[nul] == '\0';
-    };
-    if (firstLine.size() >= 4 &&
-        ((letterAndNul(0, 1) && letterAndNul(2, 3)) || (letterAndNul(1, 0) && letterAndNul(3, 2))))
-        return Encoding::Utf16;
+// Judged on the file's first bytes, not its first line: a blank first line ends before the NUL
+// bytes that tell UTF-16 or UTF-32.
+Encoding EncodingOf(std::string_view start) {
+    if (start.starts_with(kUtf8Mark)) return Encoding::Utf8WithMark;
+    if (start.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+        start.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return Encoding::Utf32;
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return Encoding::Utf16;
+    // Without a mark: NUL bytes beside each letter, which no list of words holds.
+    const std::string_view sample = start.substr(0, 64);
+    if (sample.size() >= 8 && WideText(sample, 4)) return Encoding::Utf32;
+    if (sample.size() >= 4 && WideText(sample, 2)) return Encoding::Utf16;
     return Encoding::Plain;
+}
+
+// The first bytes of a file that the reader has already found to be a regular file.
+std::string FirstBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(64, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 std::string Hex(unsigned char c) {
@@ -82,7 +107,7 @@ class Checker {
             std::unordered_map<std::string, int> firstLine;
             std::string previous;
             int previousLine = 0;
-            Encoding encoding = Encoding::Plain;
+            const Encoding encoding = EncodingOf(FirstBytes(dir / WordListFileName(length)));
             for (int line = 1; !reader.AtEnd(); ++line) {
                 if (++linesInAll_ == kWordTableSize + 1)
                     Report(file, line,
@@ -92,11 +117,11 @@ class Checker {
                 // byte-order mark.
                 std::string raw = reader.ReadLine(kUtf8Mark.size() + kLongestWord + 1);
                 if (line == 1) {
-                    encoding = EncodingOf(raw);
-                    if (encoding == Encoding::Utf16)
+                    if (encoding == Encoding::Utf16 || encoding == Encoding::Utf32)
                         Report(file, line,
-                               "UTF-16 text, in which the game finds no word: save it as plain "
-                               "text");
+                               std::string(encoding == Encoding::Utf16 ? "UTF-16" : "UTF-32") +
+                                   " text, in which the game finds no word: save it as plain "
+                                   "text");
                     if (encoding == Encoding::Utf8WithMark) {
                         Report(file, line,
                                "starts with a UTF-8 byte-order mark, which the game takes for "
@@ -106,7 +131,7 @@ class Checker {
                     }
                 }
                 // Every line of such a file would be reported for its NUL bytes.
-                if (encoding == Encoding::Utf16) continue;
+                if (encoding == Encoding::Utf16 || encoding == Encoding::Utf32) continue;
                 const std::string entry = WordEntryOf(raw);
                 if (entry.empty()) {
                     Report(file, line, "blank line");

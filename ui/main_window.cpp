@@ -11,6 +11,8 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
+#include "game/run_time_error.h"
+#include "game/stats_store.h"
 #include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
@@ -315,6 +317,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::closeEvent(QCloseEvent* event) {
     // A move in progress stops at its next event pass instead of playing on in a hidden window.
     if (game_->running > 0) game_->quitRequested = true;
+    // Games whose save failed are saved once more; if that fails too, the player learns what is
+    // lost before the window goes.
+    try {
+        SaveKeptResults(*game_);
+    } catch (const RunTimeError& e) {
+        game_->display.RunTimeErrorBox(e.what(), e.detail());
+    } catch (const std::exception& e) {
+        game_->display.RunTimeErrorBox(e.what(), {});
+    }
     event->accept();
     QApplication::quit();
 }

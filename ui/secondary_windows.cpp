@@ -6,8 +6,10 @@
 namespace zuk::ui {
 
 SecondaryWindows::SecondaryWindows(std::filesystem::path dir,
-                                   const StatsForm::ErrorReporter& reportError)
-    : dir_(std::move(dir)), statsAtCreation_(StatsForm::ReadAtCreation(dir_, reportError)) {}
+                                   const StatsForm::ErrorReporter& reportError,
+                                   StatsForm::KeptGames kept)
+    : dir_(std::move(dir)), statsAtCreation_(StatsForm::ReadAtCreation(dir_, reportError)),
+      kept_(std::move(kept)) {}
 
 SecondaryWindows::~SecondaryWindows() = default;
 
@@ -22,7 +24,10 @@ QWidget* SecondaryWindows::About() {
 }
 
 QWidget* SecondaryWindows::Stats() {
-    if (!stats_) stats_ = std::make_unique<StatsForm>(dir_, statsAtCreation_, nullptr);
+    if (!stats_) {
+        stats_ = std::make_unique<StatsForm>(dir_, statsAtCreation_, nullptr);
+        if (kept_) stats_->CountInKeptGames(kept_);
+    }
     return stats_.get();
 }
 

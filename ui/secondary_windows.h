@@ -17,8 +17,10 @@ class Form3;
 // with its error box.
 class SecondaryWindows {
   public:
-    // reportError shows the error of that first reading (the error box, in the game).
-    SecondaryWindows(std::filesystem::path dir, const StatsForm::ErrorReporter& reportError);
+    // reportError shows the error of that first reading (the error box, in the game); kept gives
+    // the finished games that wait for a failed save, which the statistics window counts in.
+    SecondaryWindows(std::filesystem::path dir, const StatsForm::ErrorReporter& reportError,
+                     StatsForm::KeptGames kept = nullptr);
     ~SecondaryWindows();
     SecondaryWindows(const SecondaryWindows&) = delete;
     SecondaryWindows& operator=(const SecondaryWindows&) = delete;
@@ -30,6 +32,7 @@ class SecondaryWindows {
   private:
     std::filesystem::path dir_;
     StatsForm::Reading statsAtCreation_;
+    StatsForm::KeptGames kept_;
     std::unique_ptr<Form2> help_;
     std::unique_ptr<Form3> about_;
     std::unique_ptr<StatsForm> stats_;

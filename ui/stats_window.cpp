@@ -80,7 +80,8 @@ StatsForm::StatsForm(std::filesystem::path dir, const Reading& readAtCreation,
     : QWidget(nullptr, Qt::Window), dir_(std::move(dir)), reportError_(std::move(reportError)),
       numbers_(readAtCreation.numbers) {
     Build();
-    if (readAtCreation.whole) ShowNumbers();
+    readWhole_ = readAtCreation.whole;
+    if (readWhole_) ShowNumbers();
 }
 
 void StatsForm::Build() {
@@ -163,17 +164,26 @@ void StatsForm::LoadFile() {
         ReadNumbers(dir_, numbers_, [this](const QString& message, const QString& detail) {
             Report(message, detail);
         });
+    readWhole_ = whole;
     if (whole) ShowNumbers();
+}
+
+void StatsForm::CountInKeptGames(KeptGames kept) {
+    kept_ = std::move(kept);
+    if (readWhole_) ShowNumbers(); // a failed reading leaves the labels as they were
 }
 
 void StatsForm::ShowNumbers() {
     const std::string separator = QLocale().decimalPoint().toStdString();
+    // The window's own copy stays as read: the next reading of a short file keeps its values.
+    Numbers numbers = numbers_;
+    if (kept_) CountInKept(numbers, kept_());
     // Sums in 64 bits: six counters near the top of their range overflow 32 bits.
     std::int64_t best = 0, played = 0, won = 0;
     for (int row = 0; row < kCategories; ++row) {
-        const std::int32_t high = numbers_[static_cast<std::size_t>(row * 3)];
-        const std::int32_t rowPlayed = numbers_[static_cast<std::size_t>(row * 3 + 1)];
-        const std::int32_t rowWon = numbers_[static_cast<std::size_t>(row * 3 + 2)];
+        const std::int32_t high = numbers[static_cast<std::size_t>(row * 3)];
+        const std::int32_t rowPlayed = numbers[static_cast<std::size_t>(row * 3 + 1)];
+        const std::int32_t rowWon = numbers[static_cast<std::size_t>(row * 3 + 2)];
         ShowValue(ValueLabelNumber(row, 0), QString::number(high));
         ShowValue(ValueLabelNumber(row, 1), QString::number(rowPlayed));
         ShowValue(ValueLabelNumber(row, 2), QString::number(rowWon));

@@ -44,6 +44,11 @@ class StatsForm : public QWidget {
     // Handler of creation and activation: reads the file and rewrites the value labels.
     void LoadFile();
 
+    // The finished games that wait for a failed save, in file order: the table counts them in,
+    // as the next save will write it.
+    using KeptGames = std::function<Numbers()>;
+    void CountInKeptGames(KeptGames kept);
+
   protected:
     bool event(QEvent* event) override;
 
@@ -66,10 +71,12 @@ class StatsForm : public QWidget {
 
     std::filesystem::path dir_;
     ErrorReporter reportError_;
+    KeptGames kept_;
     Numbers numbers_{};                   // positions 1 to 18 of the file
     std::array<ValueLabel, 43> values_{}; // by label number, 15 to 42
     int minValueWidth_ = 0;
     int minValueHeight_ = 0;
+    bool readWhole_ = false; // the last reading, which the labels show
     bool errorBoxOpen_ = false;
     bool backFromErrorBox_ = false;
 };

@@ -6,13 +6,20 @@
 # ever appeared. Then it ends the X server and, with it, the game, which must end without any
 # sanitizer report (when built with them).
 #
-#   play_whole_game.sh PROGRAM DATA_FOLDER
+# With "kept", another copy of the game seems to hang in the middle of its save all game long,
+# so the save at the game's end gives up with an error box and keeps the result; then that copy
+# goes away and the window is closed as the player closes it: closing saves the kept result, and
+# the game ends by itself.
+#
+#   play_whole_game.sh PROGRAM DATA_FOLDER [kept]
 #
 # ZUK_E2E_SCREENSHOT=file.png keeps a screenshot of the final screen; a failure always keeps one.
 set -euo pipefail
 
 program="$(realpath "$1")"
 data="$(realpath "$2")"
+mode="${3:-}"
+here="$(dirname "$(realpath "$0")")"
 shot="${ZUK_E2E_SCREENSHOT:-}"
 deadline=$((SECONDS + 840)) # the whole game takes 3 to 7 minutes; ctest allows 900 s
 
@@ -23,9 +30,11 @@ done
 work="$(mktemp -d)"
 game=""
 xvfb=""
+holder=""
 cleanup() {
     local pid
-    for pid in $game $xvfb; do
+    for pid in $holder $game $xvfb; do
+        [ "$pid" = "$holder" ] && kill -CONT "$pid" 2>/dev/null
         if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$work"
@@ -87,12 +96,16 @@ board_hash() { grab 413 413 10 8 rgb | md5sum; }
 red_marker_shown() { [ "$(pixel 151 444)" = "#AD0300" ]; }
 
 # Any other visible window with a name is an error box.
-no_error_box() {
+extra_window() {
     local id
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-        [ "$id" = "$window" ] && continue
-        fail "an extra window appeared: '$(xdotool getwindowname "$id")'"
+        [ "$id" = "$window" ] || { echo "$id"; return; }
     done
+}
+no_error_box() {
+    local id
+    id="$(extra_window)"
+    [ -z "$id" ] || fail "an extra window appeared: '$(xdotool getwindowname "$id")'"
     kill -0 "$game" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"
 }
 
@@ -129,6 +142,34 @@ wait_marker() { # shown|hidden, what
 
 stats() { cat "$work/sta.dat" 2>/dev/null || true; }
 
+# Waits up to a minute for the game to end (how, for the message) and checks its exit status and
+# that no sanitizer reported a fault on its output.
+game_ends() { # how status
+    local status=0
+    for _ in $(seq 300); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$game" 2>/dev/null && fail "the game did not end $1"
+    wait "$game" || status=$?
+    game=""
+    if grep -E 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/game.log"; then
+        echo "FAIL: the sanitizers reported a fault:"
+        cat "$work/game.log"
+        exit 1
+    fi
+    [ "$status" -eq "$2" ] || { echo "FAIL: the game ended with status $status:"; cat "$work/game.log"; exit 1; }
+}
+
+if [ "$mode" = kept ]; then
+    # The other copy: it takes the folder's save lock and stops, as if frozen while saving.
+    python3 -c 'import fcntl, os, signal, sys
+fd = os.open(sys.argv[1], os.O_RDONLY)
+fcntl.flock(fd, fcntl.LOCK_EX)
+os.kill(os.getpid(), signal.SIGSTOP)' "$work" &
+    holder=$!
+fi
+
 wait_first_roaming
 echo "window $window at $left,$top; first roaming done after $((SECONDS - started)) s"
 
@@ -147,29 +188,38 @@ for cell in $(seq 0 24); do
     echo "exchange $((cell + 1)) done at $((SECONDS - started)) s"
 done
 
-# The last exchange ends the game and rewrites sta.dat.
-until [ "$(stats)" != "0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/" ]; do
-    check_time "sta.dat to be rewritten"
-    no_error_box
-    sleep 0.2
-done
+zeros="0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+if [ "$mode" = kept ]; then
+    # The save at the game's end gives up on the stopped copy: the box tells, the file stays.
+    box=""
+    until [ -n "$box" ]; do
+        check_time "the box of the failed save"
+        kill -0 "$game" 2>/dev/null || fail "the game ended by itself: $(cat "$work/game.log")"
+        sleep 0.2
+        box="$(extra_window)"
+    done
+    [ "$(xdotool getwindowname "$box")" = "Zuk !!" ] \
+        || fail "the box is '$(xdotool getwindowname "$box")'"
+    [ "$(stats)" = "$zeros" ] || fail "sta.dat was written although the save failed: $(stats)"
+    timeout 10 xdotool windowfocus --sync "$box" key Return
+    while [ -n "$(extra_window)" ]; do
+        check_time "the box to close"
+        sleep 0.2
+    done
+else
+    # The last exchange ends the game and rewrites sta.dat.
+    until [ "$(stats)" != "$zeros" ]; do
+        check_time "sta.dat to be rewritten"
+        no_error_box
+        sleep 0.2
+    done
+fi
 sleep 1 # let the last paint settle before reading the screen
 no_error_box
 [ -n "$shot" ] && timeout 10 import -window root "$shot"
 
-content="$(stats)"
-echo "sta.dat: $content ($(wc -c <"$work/sta.dat") bytes)"
-[[ "$content" =~ ^([0-9]+/){18}$ ]] || fail "sta.dat is not eighteen numbers each followed by /"
-[ "$(tr -cd / <"$work/sta.dat" | wc -c)" -eq 18 ] || fail "sta.dat does not hold 18 '/'"
-[ "$(tr -cd '\n\r' <"$work/sta.dat" | wc -c)" -eq 0 ] || fail "sta.dat holds a line end"
-IFS=/ read -r -a n <<<"$content"
-for i in 0 1 2 3 4 5 6 7 8 12 13 14 15 16 17; do
-    [ "${n[$i]}" -eq 0 ] || fail "position $((i + 1)) of sta.dat changed: $content"
-done
-[ "${n[10]}" -eq 1 ] || fail "sta.dat does not count one game on Hard with bonus squares"
-
-# The result on the screen must agree with the games-won counter: a tie leaves Blue's marker
-# (264, 425) shown; a win hides both markers and raises the winner's cry at 133, 464.
+# The result on the screen: a tie leaves Blue's marker (264, 425) shown; a win hides both
+# markers and raises the winner's cry at 133, 464.
 if [ "$(pixel 280 444)" = "#0000FF" ]; then
     result="TIE"
     won=0
@@ -182,9 +232,36 @@ elif [ "$(count_colour 133 464 166 80 '#0000FF')" -gt 50 ]; then
 else
     fail "no result shown on the screen"
 fi
+
+if [ "$mode" = kept ]; then
+    # The other copy goes away; the player closes the window, which saves the kept result.
+    kill -KILL "$holder"
+    wait "$holder" 2>/dev/null || true
+    holder=""
+    python3 "$here/close_window.py" "$window" || fail "the window could not be asked to close"
+    game_ends "when its window was closed" 0
+fi
+
+content="$(stats)"
+echo "sta.dat: $content ($(wc -c <"$work/sta.dat") bytes)"
+[[ "$content" =~ ^([0-9]+/){18}$ ]] || fail "sta.dat is not eighteen numbers each followed by /"
+[ "$(tr -cd / <"$work/sta.dat" | wc -c)" -eq 18 ] || fail "sta.dat does not hold 18 '/'"
+[ "$(tr -cd '\n\r' <"$work/sta.dat" | wc -c)" -eq 0 ] || fail "sta.dat holds a line end"
+IFS=/ read -r -a n <<<"$content"
+for i in 0 1 2 3 4 5 6 7 8 12 13 14 15 16 17; do
+    [ "${n[$i]}" -eq 0 ] || fail "position $((i + 1)) of sta.dat changed: $content"
+done
+[ "${n[10]}" -eq 1 ] || fail "sta.dat does not count one game on Hard with bonus squares"
+
+# The result on the screen must agree with the games-won counter.
 [ "${n[11]}" -eq "$won" ] || fail "screen shows $result but sta.dat counts ${n[11]} won"
 [ "$result" = "TIE" ] || [ "${n[9]}" -gt 0 ] || [ "$won" -eq 0 ] \
     || fail "Red won with a high score of 0"
+
+if [ "$mode" = kept ]; then
+    echo "PASS: $result, kept at the game's end and saved when the window closed, in $((SECONDS - started)) s"
+    exit 0
+fi
 
 # The game ends with its X server, through its ordinary exit: built with the sanitizers it then
 # checks for leaks, and any sanitizer report on its output (a fault during the game would have
@@ -192,18 +269,5 @@ fi
 kill "$xvfb"
 wait "$xvfb" 2>/dev/null || true
 xvfb=""
-for _ in $(seq 300); do
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$game" 2>/dev/null && fail "the game did not end with its X server"
-status=0
-wait "$game" || status=$?
-game=""
-if grep -E 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/game.log"; then
-    echo "FAIL: the sanitizers reported a fault:"
-    cat "$work/game.log"
-    exit 1
-fi
-[ "$status" -eq 1 ] || { echo "FAIL: the game ended with status $status:"; cat "$work/game.log"; exit 1; }
+game_ends "with its X server" 1
 echo "PASS: $result, one game counted on Hard with bonus squares in $((SECONDS - started)) s"

@@ -45,24 +45,24 @@ TEST(ReadHelpText, SplitsLinesByTheTextFileRules) {
     }
 }
 
-TEST(ReadHelpText, FiveMegabytesAreReadWhole) {
+TEST(ReadHelpText, TheLargestFileAcceptedIsReadWhole) {
     test::TempDir dir;
-    const std::string longLine(2'000'000, 'W');
+    const std::string longLine(30'000, 'W');
     std::string bytes;
-    for (int i = 0; i < 60'000; ++i)
+    for (int i = 0; i < 2'000; ++i)
         bytes += "line " + std::to_string(i) + "\r\n";
     bytes += longLine + "\n";
-    const std::string lastLine = std::string(5'000'000 - bytes.size() - 3, 'x') + "end";
+    const std::string lastLine = std::string(kMaxHelpFileBytes - bytes.size() - 3, 'x') + "end";
     bytes += lastLine; // no line end
-    ASSERT_EQ(bytes.size(), 5'000'000u);
+    ASSERT_EQ(bytes.size(), kMaxHelpFileBytes);
     dir.Write(kHelpFileName, bytes);
     Lines lines;
     ReadHelpText(dir.path(), lines);
-    ASSERT_EQ(lines.size(), 60'002u);
+    ASSERT_EQ(lines.size(), 2'002u);
     EXPECT_EQ(lines[0], "line 0");
-    EXPECT_EQ(lines[59'999], "line 59999");
-    EXPECT_EQ(lines[60'000], longLine);
-    EXPECT_EQ(lines[60'001], lastLine);
+    EXPECT_EQ(lines[1'999], "line 1999");
+    EXPECT_EQ(lines[2'000], longLine);
+    EXPECT_EQ(lines[2'001], lastLine);
 }
 
 TEST(ReadHelpText, FailuresThrowThePlayersTextAndLeaveNoStaleLines) {

@@ -26,6 +26,7 @@
 #include "game/word_list.h"
 #include "tests/support/data_files.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/in_folder.h"
 
 namespace zuk {
 namespace {
@@ -39,19 +40,6 @@ class Watchdog {
   public:
     Watchdog() { ::alarm(300); }
     ~Watchdog() { ::alarm(0); }
-};
-
-// Runs the enclosed code in another folder, so that a file written by a bare name would land
-// there and show.
-class InFolder {
-  public:
-    explicit InFolder(const fs::path& folder) : old_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    ~InFolder() { fs::current_path(old_); }
-
-  private:
-    fs::path old_;
 };
 
 // Root reads and writes through any permission; permission cases then run as "nobody".
@@ -239,7 +227,7 @@ TEST_P(HostileWordList, ShowsItsErrorOnceOrDealsAndTheGameGoesOn) {
     Watchdog watchdog;
     HostileGame g(31);
     const auto outside = Outside(g.dir.path(), g.work);
-    InFolder inCwd(g.cwd);
+    test::InFolder inCwd(g.cwd);
 
     // A game under way when the file goes bad: the next new game reads it.
     g.NewGame();
@@ -394,7 +382,7 @@ TEST_P(HostileStats, IsReadOrReportedAndTheGameEndKeepsTheResults) {
     g.s().Level = kHard;
     c.make(g, kStatsFile);
     const auto outside = Outside(g.dir.path(), g.work);
-    InFolder inCwd(g.cwd);
+    test::InFolder inCwd(g.cwd);
     const auto fileNow = [&] {
         std::error_code ec;
         if (!fs::is_regular_file(fs::symlink_status(g.work / kStatsFile, ec)))
@@ -403,6 +391,12 @@ TEST_P(HostileStats, IsReadOrReportedAndTheGameEndKeepsTheResults) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const std::string before = fileNow();
+    // A file the game makes has the ordinary mode, or the mode of the file it replaces.
+    struct stat old {};
+    const bool wasFile = ::lstat((g.work / kStatsFile).c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t expectedMode = wasFile ? old.st_mode & 07777 : 0666 & ~mask;
 
     g.NewGame();
     std::vector<std::string> errors;
@@ -444,13 +438,17 @@ TEST_P(HostileStats, IsReadOrReportedAndTheGameEndKeepsTheResults) {
     } else {
         EXPECT_EQ(fileNow(), TextOf(counted));
     }
+    // The file that the new game reported is replaced without a second box.
     if (c.end == "keep") {
-        errors.push_back(c.readError);
         expectedNames.push_back("sta.dat.bad");
         std::ifstream in(g.work / "sta.dat.bad", std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
     }
     EXPECT_EQ(g.display.runTimeErrors, errors);
+    struct stat now {};
+    if (::lstat((g.work / kStatsFile).c_str(), &now) == 0 && S_ISREG(now.st_mode)) {
+        EXPECT_EQ(now.st_mode & 07777, expectedMode);
+    }
     // The folder holds the game's files and nothing half-written.
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(g.work))
@@ -468,6 +466,13 @@ const Make kReadOnlyFile = [](const HostileGame& g, const char* name) {
 const Make kReadOnlyFolder = [](const HostileGame& g, const char* name) {
     g.Put(name, TextOf(OneToEighteen()));
     fs::permissions(g.work, fs::perms(0555));
+};
+// A folder that everyone may write, as the system's temporary folder.
+const Make kLinkToAPublicFolder = [](const HostileGame& g, const char* name) {
+    fs::remove(g.work / name);
+    fs::create_directory(g.dir / "public");
+    fs::permissions(g.dir / "public", fs::perms(01777));
+    fs::create_symlink(g.dir / "public", g.work / name);
 };
 const Make kLinkOutside = [](const HostileGame& g, const char* name) {
     fs::remove(g.work / name);
@@ -513,6 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatsCase{"Directory", kDirectory, kAccessDenied, {}, kWriteError},
         StatsCase{"Fifo", kFifo, kAccessDenied, {}, nullptr},
         StatsCase{"LinkToDevZero", kDevZero, kAccessDenied, {}, nullptr},
+        StatsCase{"LinkToAPublicFolder", kLinkToAPublicFolder, kAccessDenied, {}, nullptr},
         // Numbers without end: the first eighteen are read before the bound refuses the file.
         StatsCase{"EndlessNumbers", kOnesBeyondTheBound, kFileTooLarge, Filled(1), nullptr, false,
                   "keep"},
@@ -562,11 +568,21 @@ TEST(HostileHelp, IsShownOrReported) {
     std::string fiveMegabytes;
     while (fiveMegabytes.size() < (5u << 20))
         fiveMegabytes += "A line of help text.\r\n";
+    // A real help text is a few kilobytes; the window lays out all of what it accepts at once.
+    std::string largestAccepted;
+    while (largestAccepted.size() + 22 <= kMaxHelpFileBytes)
+        largestAccepted += "A line of help text.\r\n";
     const std::vector<Case> cases = {
         {"missing", kRemove, kFileNotFound, 0},
         {"empty", Bytes(""), nullptr, 0},
-        {"5 MB", Bytes(fiveMegabytes), nullptr, fiveMegabytes.size() / 22},
-        {"one 5 MB line", Bytes(std::string(5u << 20, 'h')), nullptr, 1},
+        {"the most lines of text accepted", Bytes(largestAccepted), nullptr,
+         largestAccepted.size() / 22},
+        {"the most line feeds accepted", Bytes(std::string(kMaxHelpFileBytes, '\n')), nullptr,
+         kMaxHelpFileBytes},
+        {"one byte too many", Bytes(std::string(kMaxHelpFileBytes + 1, '\n')), kFileTooLarge, 0},
+        {"1 MB of line feeds", Bytes(std::string(1u << 20, '\n')), kFileTooLarge, 0},
+        {"5 MB", Bytes(fiveMegabytes), kFileTooLarge, 0},
+        {"one 5 MB line", Bytes(std::string(5u << 20, 'h')), kFileTooLarge, 0},
         {"directory", kDirectory, kAccessDenied, 0},
         {"FIFO", kFifo, kAccessDenied, 0},
         {"link to /dev/zero", kDevZero, kAccessDenied, 0},
@@ -575,7 +591,8 @@ TEST(HostileHelp, IsShownOrReported) {
         {"64 GB", Zeros(kSixtyFourGigabytes), kFileTooLarge, 0},
         {"5 MB of lines, then 32 MB more",
          Bytes(fiveMegabytes + std::string(kMaxTextFileBytes, 'x')), kFileTooLarge, 0},
-        {"exactly the bound", Zeros(kMaxTextFileBytes), nullptr, 1},
+        {"exactly the bound", Zeros(kMaxHelpFileBytes), nullptr, 1},
+        {"the bound and a Ctrl-Z", Zeros(kMaxHelpFileBytes, "\x1a\nmore\n"), nullptr, 1},
     };
     Watchdog watchdog;
     for (const Case& c : cases) {

@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <random>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "game/atomic_file.h"
+#include "game/run_time_error.h"
 #include "game/stats_store.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/stats_results.h"
 
 namespace zuk {
@@ -24,6 +28,7 @@ namespace fs = std::filesystem;
 using Table = std::array<std::int32_t, kStatsCount>;
 using test::EndGame;
 using test::HardBonus;
+using test::InFolder;
 
 SavePhase killAt;
 void KillAtPhase(SavePhase phase) {
@@ -92,6 +97,60 @@ TEST(StatsSaveKilled, AtEachPhaseLeavesOldOrNewResultsAndTheNextSaveACleanFolder
                                          : (unreadable ? HardBonus(20, 1, 0) : HardBonus(40, 8, 3));
             EXPECT_EQ(f.dir.Read(kStatsFile), next) << name;
         }
+    }
+}
+
+// The step after a phase fails: the file the save has open is swapped for a pipe, which can be
+// neither cut to length nor flushed.
+SavePhase failAfter;
+void FailAfterPhase(SavePhase phase) {
+    if (phase != failAfter) return;
+    struct stat file {};
+    if (::stat(kStatsFile, &file) != 0) return;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return;
+    for (int fd = 3; fd < 1024; ++fd) {
+        struct stat open {};
+        if (fd != pipeEnds[0] && fd != pipeEnds[1] && ::fstat(fd, &open) == 0 &&
+            open.st_dev == file.st_dev && open.st_ino == file.st_ino)
+            ::dup2(pipeEnds[1], fd);
+    }
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+}
+
+// In a folder the player may not write, the file is rewritten in place. Whatever step after the
+// writing fails, the game is in the file then: it is counted there once, not kept for the next
+// save as well.
+TEST(StatsSaveFailing, AfterWritingInPlaceCountsTheGameOnce) {
+    // Cutting the file to length fails, or flushing it to the disk.
+    const std::vector<SavePhase> failing = {SavePhase::InPlaceWritten, SavePhase::InPlaceCut};
+    for (const SavePhase phase : failing) {
+        test::GameFixture f;
+        f.dir.Write(kStatsFile, HardBonus(40, 7, 3));
+        fs::permissions(f.dir / kStatsFile, fs::perms(0666));
+        RunHandler(f.game, [&] { ReadStats(f.game); });
+        fs::permissions(f.dir.path(), fs::perms(0555));
+        {
+            InFolder in(f.dir.path());
+            test::AsOrdinaryUser user(f.dir.path());
+            failAfter = phase;
+            SetSaveTestHooks({&FailAfterPhase, false});
+            EndGame(f, 50, 10);
+            SetSaveTestHooks({});
+        }
+        ASSERT_EQ(f.display.runTimeErrors, std::vector<std::string>{kWriteError});
+        EXPECT_TRUE(f.display.runTimeErrorDetails[0].ends_with(
+            "\nThe results were written to sta.dat all the same."))
+            << f.display.runTimeErrorDetails[0];
+        EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 8, 4));
+        {
+            test::AsOrdinaryUser user(f.dir.path());
+            EndGame(f, 20, 30);
+        }
+        fs::permissions(f.dir.path(), fs::perms(0755));
+        EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 9, 4)) << static_cast<int>(phase);
+        EXPECT_EQ(f.display.runTimeErrors.size(), 1u);
     }
 }
 

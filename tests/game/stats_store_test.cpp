@@ -390,18 +390,15 @@ TEST(RecordGameResult, AFileThatCannotBeReadIsKeptAsABackupBeforeItIsRewritten) 
         EndGame(f, 30, 20);
         EXPECT_EQ(f.dir.Read("sta.dat.bad"), c.bytes) << c.name;
         EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 1, 1)) << c.name;
-        ASSERT_EQ(f.display.runTimeErrors, (std::vector<std::string>{c.error, c.error})) << c.name;
-        EXPECT_EQ(f.display.runTimeErrorDetails[1],
-                  "sta.dat could not be read, so it was kept unchanged as sta.dat.bad before "
-                  "this game's result was saved.")
-            << c.name;
+        // Reported when the game began: replaced without a second box.
+        EXPECT_EQ(f.display.runTimeErrors, std::vector<std::string>{c.error}) << c.name;
         EXPECT_EQ(FolderEntries(f.dir.path()).count("sta.dat.bad"), 1u);
 
         // The file written is read again from now on; the backup stays as it is.
         EndGame(f, 10, 20);
         EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(30, 2, 1)) << c.name;
         EXPECT_EQ(f.dir.Read("sta.dat.bad"), c.bytes) << c.name;
-        EXPECT_EQ(f.display.runTimeErrors.size(), 2u) << c.name;
+        EXPECT_EQ(f.display.runTimeErrors.size(), 1u) << c.name;
     }
 }
 

@@ -115,6 +115,23 @@ expect "UTF-16 big-endian with its mark" 1 "L4.wri:1: $utf16"
 fresh; printf 'A\000B\000L\000E\000\n\000B\000E\000A\000R\000\n\000' >L4.wri
 expect "UTF-16 without a mark" 1 "L4.wri:1: $utf16"
 
+# UTF-32 is named as such, with or without its mark; a blank first line does not hide UTF-16.
+utf32="UTF-32 text, in which the game finds no word: save it as plain text"
+fresh; printf '\377\376\000\000C\000\000\000A\000\000\000T\000\000\000\n\000\000\000' >L3.wri
+expect "UTF-32 little-endian with its mark" 1 "L3.wri:1: $utf32"
+
+fresh; printf '\000\000\376\377\000\000\000C\000\000\000A\000\000\000T\000\000\000\n' >L3.wri
+expect "UTF-32 big-endian with its mark" 1 "L3.wri:1: $utf32"
+
+fresh; printf 'C\000\000\000A\000\000\000T\000\000\000\n\000\000\000' >L3.wri
+expect "UTF-32 without a mark" 1 "L3.wri:1: $utf32"
+
+fresh; printf '\n\000A\000B\000L\000E\000\n\000B\000E\000A\000R\000\n\000' >L4.wri
+expect "UTF-16 little-endian whose first line is blank" 1 "L4.wri:1: $utf16"
+
+fresh; printf '\000\r\000\n\000A\000B\000L\000E\000\r\000\n' >L4.wri
+expect "UTF-16 big-endian whose first line is blank" 1 "L4.wri:1: $utf16"
+
 fresh; printf 'ABANDON\nABANDONED\nBALANCE\n' >L7.wri
 expect "over-long line in the 7-letter list" 1 \
     "L7.wri:2: line longer than 7 characters: the game keeps only 'ABANDON'

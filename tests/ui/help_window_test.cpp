@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/help_text.h"
 #include "tests/support/temp_dir.h"
 #include "ui/help_window.h"
 
+using zuk::kMaxHelpFileBytes;
 using zuk::test::TempDir;
 using zuk::ui::Form2;
 
@@ -95,7 +97,7 @@ class HelpWindowTest : public QObject {
         std::string emoji;
         for (int i = 0; i < 3000; ++i)
             emoji += "\xF0\x9F\x98\x80";
-        const std::vector<std::string> cases = {std::string(1'000'000, 'w'), "a" + emoji};
+        const std::vector<std::string> cases = {std::string(60'000, 'w'), "a" + emoji};
         for (const std::string& line : cases) {
             HelpFixture f;
             f.WriteHelp(line + "\nnext\n");
@@ -168,6 +170,9 @@ class HelpWindowTest : public QObject {
                  std::filesystem::remove(d / "ZukHelp");
                  std::filesystem::create_symlink("/proc/self/pagemap", d / "ZukHelp");
              },
+             "File too large"},
+            {"more than a help text could be",
+             [](const TempDir& d) { d.Write("ZukHelp", std::string(kMaxHelpFileBytes + 1, '\n')); },
              "File too large"},
         };
         for (const Case& c : cases) {

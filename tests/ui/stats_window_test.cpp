@@ -239,6 +239,33 @@ class StatsWindowTest : public QObject {
         QCOMPARE(f.reports.size(), std::size_t(3));
     }
 
+    void GamesKeptForTheNextSaveAreCountedIn() {
+        StatsFixture f(kMixed);
+        StatsForm::Numbers kept{};
+        f.form->CountInKeptGames([&kept] { return kept; });
+        QCOMPARE(f.Table(), kMixedTable);
+        // Medium with bonus squares: two games, one won, best score 9.
+        kept[12] = 9;
+        kept[13] = 2;
+        kept[14] = 1;
+        QList<QStringList> expected = kMixedTable;
+        expected[4] = {"9", "5", "4", "80.0"};
+        expected[6] = {"20", "39", "8", "20.5"};
+        f.Reactivate(kMixed);
+        QCOMPARE(f.Table(), expected);
+        // An empty file keeps the numbers read before, without the kept games in them.
+        f.Reactivate("");
+        QCOMPARE(f.Table(), expected);
+        // Once saved, the file holds them and none are kept.
+        kept.fill(0);
+        f.Reactivate("10/3/2/20/16/1/5/11/1/0/0/0/9/5/4/0/4/0/");
+        QCOMPARE(f.Table(), expected);
+        // A reading that fails leaves the labels alone, kept games or not.
+        kept[13] = 1;
+        f.Reactivate("1//");
+        QCOMPARE(f.Table(), expected);
+    }
+
     void ValuesStayRightAlignedAtTheirDesignedRightEdge() {
         StatsFixture f("2147483647/2147483647/2147483647/0/2147483647/2147483647/"
                        "0/2147483647/2147483647/0/2147483647/2147483647/"
