@@ -30,7 +30,11 @@ constexpr std::string_view kTempChars =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string TempPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
+    // Appended piece by piece: GCC 12 misreads a literal + std::string as an overlapping copy.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
 }
 
 bool IsTempName(std::string_view name, std::string_view prefix) {

@@ -16,8 +16,12 @@ namespace {
 constexpr int kMaxBackups = 1000;
 
 fs::path BackupName(const fs::path& file, int number) {
+    // Appended piece by piece: GCC 12 misreads a literal + std::string as an overlapping copy.
     std::string name = file.filename().string() + ".bad";
-    if (number > 0) name += "." + std::to_string(number);
+    if (number > 0) {
+        name += '.';
+        name += std::to_string(number);
+    }
     return FolderOf(file) / name;
 }
 

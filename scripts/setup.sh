@@ -11,7 +11,28 @@ ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core)
 # Packages for the tests and benchmarks on top of those.
 ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
-    dbus-daemon at-spi2-core python3-pyatspi)
+    dbus-daemon at-spi2-core python3-pyatspi dpkg-dev)
+
+# Runs apt-get as root, through sudo for anyone else.
+zuk_apt_get() {
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"
+}
+
+# Whether apt knows a package; a machine without package lists fetches them first.
+zuk_apt_has() {
+    if ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
+        zuk_apt_get update -q >&2
+    fi
+    apt-cache show "$1" >/dev/null 2>&1
+}
+
+# From Debian 13 on the narrow sans of the message line is a package of its own; before, it
+# comes with fonts-liberation.
+if zuk_apt_has fonts-liberation-sans-narrow; then
+    ZUK_RUN_PACKAGES+=(fonts-liberation-sans-narrow)
+fi
 
 # Installs each named package that is not installed yet.
 zuk_install_missing() {
@@ -23,13 +44,10 @@ zuk_install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    if ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+    if ! zuk_apt_get install -y -q --no-install-recommends "${missing[@]}"; then
         # A fresh machine may not have package lists yet.
-        "${sudo[@]}" apt-get update -q
-        "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+        zuk_apt_get update -q
+        zuk_apt_get install -y -q --no-install-recommends "${missing[@]}"
     fi
 }
 

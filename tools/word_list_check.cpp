@@ -52,8 +52,11 @@ std::string Quoted(std::string_view entry) {
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x20 && c < 0x7F)
             text.push_back(ch);
-        else
-            text += "\\" + Hex(c).substr(1);
+        else {
+            // Appended piece by piece: GCC 12 misreads a literal + std::string as an overlap.
+            text += '\\';
+            text += Hex(c).substr(1);
+        }
     }
     return text + "'";
 }
@@ -63,7 +66,7 @@ std::string NotALetter(std::string_view entry, std::size_t at) {
         return "trailing blank after " + Quoted(entry.substr(0, at));
     const auto c = static_cast<unsigned char>(entry[at]);
     const std::string what = c == ' '               ? std::string("a blank")
-                             : c > 0x20 && c < 0x7F ? "'" + std::string(1, entry[at]) + "'"
+                             : c > 0x20 && c < 0x7F ? std::string{'\'', entry[at], '\''}
                                                     : "byte " + Hex(c);
     return what + " at column " + std::to_string(at + 1) + " is not a letter A-Z";
 }

@@ -10,8 +10,9 @@ namespace zuk::ui {
 
 namespace {
 
-constexpr const char* kOwnership = "Zuk !! © 2026 The Zuk developers";
-constexpr const char* kRights = "All rights reserved.";
+// The notices as the LICENSE file gives them, short enough for the designed label widths.
+constexpr const char* kOwnership = "© 2026 The Zuk developers";
+constexpr const char* kLicence = "MIT License";
 constexpr const char* kContact = "zuk-game@example.org";
 
 void SetUp(QLabel& label, const char* name, const char* text, int left, int top, int width,
@@ -36,16 +37,16 @@ Form3::Form3(QWidget* parent)
     PaintDesignedWindow(*this, Qt::white, Qt::black);
 
     SetUp(*Label1, "Label1", kOwnership, 8, 8, 226, dpi);
-    SetUp(*Label2, "Label2", kRights, 24, 40, 125, dpi);
+    SetUp(*Label2, "Label2", kLicence, 24, 40, 125, dpi);
     SetUp(*Label3, "Label3", kContact, 24, 72, 158, dpi);
     // The address can be selected and copied.
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    // A substitute face wider than the designed one widens the window rather than cutting a
-    // text off; the right margin matches the left one.
+    // The notices fit the designed window in the usual substitute faces; a face wider still
+    // widens the window rather than cutting a text off, with the right margin of the left one.
     int right = 0;
     for (const QLabel* label : {Label1, Label2, Label3})
-        right = std::max(right, label->geometry().right() + 1);
+        right = std::max(right, label->x() + label->sizeHint().width());
     const int wanted = right + ScaledBy102(8, dpi);
     if (wanted > width()) resize(wanted, height());
 }

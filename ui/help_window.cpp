@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringDecoder>
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>

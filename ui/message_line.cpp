@@ -1,6 +1,8 @@
 #include "ui/message_line.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 #include <algorithm>
 
 #include "ui/layout_font.h"
@@ -14,7 +16,13 @@ MessageLine::MessageLine(const QString& text, QRect designed, int pixelSize, QWi
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The layout's sans, narrowed: the designed face is narrower than the common substitutes.
     QFont face = LayoutFont("MS Sans Serif", pixelSize, true);
-    face.setFamilies({"Liberation Sans Narrow", "Arial Narrow", "MS Sans Serif"});
+    const QStringList narrowFaces{"Liberation Sans Narrow", "Arial Narrow"};
+    face.setFamilies(narrowFaces + QStringList{"MS Sans Serif"});
+    // Without a narrow face (Debian 13 ships it in a package of its own) the sans is drawn
+    // condensed to the narrow face's width, so long lists keep the same room.
+    if (std::none_of(narrowFaces.begin(), narrowFaces.end(),
+                     [](const QString& family) { return QFontDatabase::hasFamily(family); }))
+        face.setStretch(kNarrowStretch);
     setFont(face);
     move(designed.topLeft());
     setText(text);
@@ -59,9 +67,15 @@ void MessageLine::Fit() {
         setWordWrap(false);
         resize(needed, sizeHint().height());
     } else {
-        // Wrapped at the width the game set, within the room.
-        const int wrapWidth = std::clamp(width_, 1, room);
+        // Wrapped at the width the game set, within the room; at the whole room where only that
+        // keeps the lines above the window's bottom edge.
+        int wrapWidth = std::clamp(width_, 1, room);
         setWordWrap(true);
+        if (parentWidget()) {
+            const int below = parentWidget()->height() - y();
+            if (heightForWidth(wrapWidth) > below && heightForWidth(room) <= below)
+                wrapWidth = room;
+        }
         resize(wrapWidth, heightForWidth(wrapWidth));
     }
 }

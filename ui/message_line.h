@@ -7,12 +7,15 @@ namespace zuk::ui {
 // The message line (Label11): a label sized to its text whose text is always seen whole. Its face
 // is a narrow sans, so a long list of words keeps the size the game asks for where the design
 // left room for it; where even that runs past the window's right edge, the text is drawn at the
-// largest smaller size that fits, and below the smallest readable size it wraps instead.
+// largest smaller size that fits, and below the smallest readable size it wraps instead, within
+// the window.
 class MessageLine : public QLabel {
     Q_OBJECT
   public:
     // The smallest character height in pixels before the text wraps.
     static constexpr int kSmallestPixelSize = 9;
+    // The width of the narrow sans against the regular one, in percent.
+    static constexpr int kNarrowStretch = 82;
 
     MessageLine(const QString& text, QRect designed, int pixelSize, QWidget* parent);
 

@@ -183,12 +183,19 @@ class Game:
         return {"board": board, "target": target, "red": red, "blue": blue,
                 "scores": scores, "message": message[len("Message line: "):]}
 
+    def red_may_move(self, reading):
+        """Red's turn marker shows, or the message line asks for Red's letter: a square that
+        settles on a bonus square hides both markers until the next move."""
+        return showing(self.red_turn) or reading["message"] == "Your turn - click a letter"
+
     def settled(self):
         """A reading once Red may move and the roaming square has stood still for 1.5 s."""
         last, since = None, time.monotonic()
         while True:
             pump_events()
-            now = self.read() if showing(self.red_turn) else None
+            now = self.read()
+            if not self.red_may_move(now):
+                now = None
             key = None if now is None else (now["target"], tuple(now["board"]))
             if key != last:
                 last, since = key, time.monotonic()

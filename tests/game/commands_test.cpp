@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/commands.h"
 #include "game/deal.h"
 #include "game/word_list.h"

@@ -107,9 +107,8 @@ TEST(ScoringProperty, IndexAndScanAgreeOnRandomBoardsAndTables) {
     int storedSoFar = 0;
     for (int table = 0; table < 50; ++table) {
         for (int n = 3; n <= 7; ++n)
-            f.dir.Write("L" + std::to_string(n) + ".wri", r.File(n));
-        if (r.OneIn(10))
-            std::filesystem::remove(f.dir / ("L" + std::to_string(3 + r.Below(5)) + ".wri"));
+            f.dir.Write(WordListFileName(n), r.File(n));
+        if (r.OneIn(10)) std::filesystem::remove(f.dir / WordListFileName(3 + r.Below(5)));
         try {
             LoadWordLists(f.game);
         } catch (const InOutError&) {

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include "game/scoring.h"
 #include "tests/support/data_files.h"
 #include "tests/support/temp_dir.h"
+#include "ui/layout_font.h"
 #include "ui/main_window.h"
 #include "ui/qt_display.h"
 
@@ -136,6 +138,22 @@ class MessageLineTest : public QObject {
             QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("; ")));
             QCOMPARE(form->controls().Label11->text(), QString::fromStdString(list));
         }
+    }
+
+    // The line's face is narrower than the layout's sans by the narrow face's measure, also
+    // where no narrow face is installed (the test runs once more on such a system, told by
+    // ZUK_NO_NARROW_FACE).
+    void theFaceIsNarrowWithOrWithoutANarrowFace() {
+        if (qEnvironmentVariableIsSet("ZUK_NO_NARROW_FACE")) {
+            for (const char* family : {"Liberation Sans Narrow", "Arial Narrow"})
+                QVERIFY2(!QFontDatabase::hasFamily(family), family);
+        }
+        const MessageLine& line = *form->controls().Label11;
+        QFont sans = LayoutFont("MS Sans Serif", line.font().pixelSize(), true);
+        const QString list = QString::fromStdString(ListOfLength(60));
+        const int narrow = line.fontMetrics().horizontalAdvance(list);
+        const int wide = QFontMetrics(sans).horizontalAdvance(list);
+        QVERIFY2(narrow <= wide * 0.85, qPrintable(QString("%1 against %2").arg(narrow).arg(wide)));
     }
 
     void theDesignedSizeStaysWhereTheTextFits() {

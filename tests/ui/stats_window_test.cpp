@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
