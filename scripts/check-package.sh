@@ -22,6 +22,8 @@
 # systems themselves are made anew every time. Takes many minutes; not part of
 # scripts/run-tests.sh.
 set -euo pipefail
+# The whole script is read before it runs, so editing it while a check runs changes nothing.
+{
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MIRROR="${ZUK_MIRROR:-http://deb.debian.org/debian}"
 CACHE="${ZUK_CHECK_CACHE:-$HOME/.cache/zuk-check-package}"
@@ -81,7 +83,9 @@ ls -l /build/*.deb
 apt-get install -y -q --no-install-recommends lintian >/dev/null
 lintian --version
 # Every tag counts, down to the pedantic and experimental ones; overridden tags stay silent.
-lintian -I -E --pedantic /build/zuk_*.changes >/build/lintian.txt 2>&1 || :
+# Lintian runs as an ordinary user, as it asks to.
+runuser -u nobody -- env HOME=/tmp lintian -I -E --pedantic /build/zuk_*.changes \
+    >/build/lintian.txt 2>&1 || :
 # What the hardening check finds in each program, for the record.
 if [ -s /build/hardening-check ]; then
     dpkg-deb -x /build/zuk_*.deb /build/unpacked
@@ -109,14 +113,17 @@ cp -- "$work"/built/zuk_* "$out/"
 cp -- "$work/built/lintian.txt" "$out/lintian-$release.txt"
 deb="$(echo "$work"/built/zuk_*.deb)"
 echo "check-package: built $(basename "$deb") (log: $out/package-build-$release.log)"
-grep -E '^[0-9]+% tests passed|^Total Test time|tests skipped' "$out/package-build-$release.log" || :
+grep -E '^[0-9]+% tests passed|^Total Test time|^end-to-end tests skipped' \
+    "$out/package-build-$release.log" || :
 echo "check-package: lintian of $release said:"
+lintian_clean=true
 if [ -s "$out/lintian-$release.txt" ]; then
-    cat "$out/lintian-$release.txt"
-    echo "check-package: lintian found tags (see above)"
-    exit 1
+    # The other checks still run, so one run shows every finding.
+    sed 's/^/  /' "$out/lintian-$release.txt"
+    lintian_clean=false
+else
+    echo "  (nothing)"
 fi
-echo "  (nothing)"
 cp -- "$deb" "$work/zuk.deb"
 cp -r -- "$work/src/zuk" "$work/source"
 
@@ -140,7 +147,8 @@ echo "disk used by the installation: $(((after_kib - before_kib) / 1024)) MiB"
 dpkg -L zuk | sort >/tmp/zuk.files
 
 # The tools for the screenshot come after the counting, so they are not counted.
-apt-get install -y -q --no-install-recommends xvfb xauth x11-apps x11-utils >/dev/null 2>&1
+apt-get install -y -q --no-install-recommends passwd xvfb xauth x11-apps x11-utils \
+    >/dev/null 2>&1
 useradd --create-home --shell /bin/sh player
 echo "fonts: $(fc-match 'Comic Neue'); $(fc-match 'Liberation Sans'); $(fc-match 'Liberation Sans Narrow'); $(fc-match 'Liberation Mono')"
 
@@ -231,4 +239,10 @@ elif command -v piuparts >/dev/null; then
 else
     echo "check-package: piuparts not installed; skipped" | tee -a "$out/package-check-$release.log"
 fi
+if ! $lintian_clean; then
+    echo "check-package: failed on $release: lintian found tags (see above)"
+    exit 1
+fi
 echo "check-package: passed on $release"
+exit
+}
