@@ -1,38 +1,42 @@
 #!/usr/bin/env bash
-# Installs the built Debian package on a freshly made minimal Debian 12 and checks it as a
-# player meets it: apt-get install ./zuk_*.deb pulls what it needs, the game starts under a
-# virtual X server for an ordinary user with a fresh HOME (screenshot saved), zuk-check-words
-# finds the player's lists clean, and a purge leaves nothing of the package behind. Then
-# piuparts, where installed, runs its own install, remove and purge checks.
+# Checks the Debian package on a freshly made Debian system of one release, as a sponsor and a
+# player meet it:
+#   1. builds the package (source and binary) of the committed HEAD on a clean system of that
+#      release that has only the build dependencies debian/control declares (the package build
+#      runs the project's tests), then runs that release's lintian (-I -E --pedantic) on it: any
+#      tag that is not overridden fails the check;
+#   2. installs the built package on a second clean system with apt-get, starts the game for an
+#      ordinary user with a fresh HOME under a virtual X server (screenshot saved), runs
+#      zuk-check-words, runs the package's autopkgtests with the null runner, purges the
+#      package and checks that nothing of it is left;
+#   3. for bookworm and trixie, runs piuparts (install, remove and purge on its own system).
 #
-#   scripts/check-package.sh [DEB | --build] [OUT_FOLDER]
+#   scripts/check-package.sh RELEASE [OUT_FOLDER]
 #
-# DEB defaults to the newest ../zuk_*.deb beside the repository (dpkg-buildpackage puts it
-# there). --build first builds the package of the committed HEAD on another fresh Debian 12
-# with only the build dependencies debian/control declares (apt-get build-dep), and checks that
-# one. OUT_FOLDER (default shots/) receives package-check.png, package-check.log and, with
-# --build, the built package.
+# RELEASE is bookworm, trixie or sid. OUT_FOLDER (default shots/) receives, named after the
+# release: package-build-RELEASE.log, lintian-RELEASE.txt, package-check-RELEASE.log (with the
+# autopkgtest summary), package-check-RELEASE.png, autopkgtest-RELEASE/ and the built packages.
 # Needs root, mmdebstrap and network access to a Debian mirror (ZUK_MIRROR, default
-# http://deb.debian.org/debian). Takes several minutes; not part of scripts/run-tests.sh.
+# http://deb.debian.org/debian). The downloaded packages and piuparts' base system are kept in
+# ZUK_CHECK_CACHE (default ~/.cache/zuk-check-package) so that a second run is quicker; the
+# systems themselves are made anew every time. Takes many minutes; not part of
+# scripts/run-tests.sh.
 set -euo pipefail
+# The whole script is read before it runs, so editing it while a check runs changes nothing.
+{
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MIRROR="${ZUK_MIRROR:-http://deb.debian.org/debian}"
+CACHE="${ZUK_CHECK_CACHE:-$HOME/.cache/zuk-check-package}"
 
-deb="${1:-}"
-build=false
-if [ "$deb" = --build ]; then
-    build=true
-    deb=
-elif [ -z "$deb" ]; then
-    for candidate in "$ROOT"/../zuk_*.deb; do
-        [ -f "$candidate" ] && { [ -z "$deb" ] || [ "$candidate" -nt "$deb" ]; } && deb=$candidate
-    done
-fi
-out="${2:-$ROOT/shots}"
-if ! $build && { [ -z "$deb" ] || [ ! -f "$deb" ]; }; then
-    echo "check-package: no .deb given or found; build one with dpkg-buildpackage -us -uc -b" >&2
+release="${1:-}"
+case $release in
+bookworm | trixie | sid) ;;
+*)
+    echo "usage: check-package.sh bookworm|trixie|sid [OUT_FOLDER]" >&2
     exit 2
-fi
+    ;;
+esac
+out="${2:-$ROOT/shots}"
 [ "$(id -u)" -eq 0 ] || {
     echo "check-package: run as root (mmdebstrap and piuparts need it)" >&2
     exit 2
@@ -41,36 +45,88 @@ command -v mmdebstrap >/dev/null || {
     echo "check-package: mmdebstrap is missing (apt-get install mmdebstrap)" >&2
     exit 2
 }
-mkdir -p "$out"
+mkdir -p "$out" "$CACHE/archives-$release"
 out="$(readlink -f -- "$out")"
 work="$(mktemp -d)"
 trap 'rm -rf -- "$work"' EXIT
 
-if $build; then
-    echo "check-package: building $(git -C "$ROOT" rev-parse --short HEAD) on a fresh Debian 12"
-    mkdir "$work/src" "$work/built"
-    git -C "$ROOT" archive --prefix=zuk/ HEAD | tar -x -C "$work/src"
-    # shellcheck disable=SC2016 # $1 is the new system's folder, set by mmdebstrap
-    mmdebstrap --variant=buildd --mode=root --quiet \
-        --customize-hook='mkdir "$1/build"' \
-        --customize-hook="copy-in $work/src/zuk /build" \
-        --customize-hook='chroot "$1" apt-get build-dep -y -q /build/zuk >/dev/null' \
-        --customize-hook='chroot "$1" sh -c "cd /build/zuk && dpkg-buildpackage -us -uc -b"' \
-        --customize-hook='chroot "$1" sh -c "ls -l /build/*.deb"' \
-        --customize-hook="sync-out /build $work/built" \
-        bookworm /dev/null "$MIRROR" >"$out/package-build.log" 2>&1 || {
-        tail -n 40 "$out/package-build.log"
-        exit 1
-    }
-    for candidate in "$work"/built/zuk_*.deb; do deb=$candidate; done
-    cp -- "$deb" "$out/"
-    echo "check-package: built $(basename "$deb") (log: $out/package-build.log)"
-fi
-deb="$(readlink -f -- "$deb")"
-cp -- "$deb" "$work/zuk.deb"
+# A fresh system of the release, thrown away after its hooks ran (/dev/null as the target); its
+# downloaded packages are taken from and added to the cache. A snapshot mirror's release files
+# may be past their Valid-Until date, so apt does not check it. In the hooks mmdebstrap sets $1
+# to the new system's folder.
+fresh_system() { # variant, hook options...
+    local variant=$1
+    shift
+    # shellcheck disable=SC2016
+    mmdebstrap --variant="$variant" --mode=root --quiet \
+        --aptopt='Acquire::Check-Valid-Until "false"' --skip=essential/unlink \
+        --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
+        --setup-hook="sync-in $CACHE/archives-$release /var/cache/apt/archives" \
+        "$@" \
+        --customize-hook="sync-out /var/cache/apt/archives $CACHE/archives-$release" \
+        "$release" /dev/null "$MIRROR"
+}
 
-# Everything inside the new system runs as hooks of mmdebstrap, which mounts /proc, /sys and
-# /dev for them; the system itself is thrown away (/dev/null as the target).
+echo "check-package: building $(git -C "$ROOT" rev-parse --short HEAD) on a fresh $release"
+mkdir "$work/src" "$work/built"
+git -C "$ROOT" archive --prefix=zuk/ HEAD | tar -x -C "$work/src"
+cat >"$work/build.sh" <<'BUILD'
+#!/bin/sh
+# Runs inside the fresh build system, as root.
+set -eu
+export DEBIAN_FRONTEND=noninteractive
+apt-get build-dep -y -q /build/zuk >/dev/null
+cd /build/zuk
+dpkg-buildpackage -us -uc
+cd /build
+ls -l /build/*.deb
+apt-get install -y -q --no-install-recommends lintian >/dev/null
+lintian --version
+# Every tag counts, down to the pedantic and experimental ones; overridden tags stay silent.
+# Lintian runs as an ordinary user, as it asks to.
+runuser -u nobody -- env HOME=/tmp lintian -I -E --pedantic /build/zuk_*.changes \
+    >/build/lintian.txt 2>&1 || :
+# What the hardening check finds in each program, for the record.
+if [ -s /build/hardening-check ]; then
+    dpkg-deb -x /build/zuk_*.deb /build/unpacked
+    for program in usr/libexec/zuk/zuk usr/games/zuk-check-words; do
+        perl /build/hardening-check --verbose "/build/unpacked/$program" || :
+    done
+fi
+mkdir /build/out
+mv /build/zuk_* /build/lintian.txt /build/out/
+BUILD
+cp /usr/bin/hardening-check "$work/hardening-check" 2>/dev/null || : >"$work/hardening-check"
+# shellcheck disable=SC2016
+fresh_system buildd \
+    --customize-hook='mkdir "$1/build"' \
+    --customize-hook="copy-in $work/src/zuk $work/build.sh /build" \
+    --customize-hook="copy-in $work/hardening-check /build" \
+    --customize-hook='chroot "$1" sh /build/build.sh' \
+    --customize-hook="sync-out /build/out $work/built" \
+    >"$out/package-build-$release.log" 2>&1 || {
+    tail -n 60 "$out/package-build-$release.log"
+    echo "check-package: the build on $release failed (log: $out/package-build-$release.log)"
+    exit 1
+}
+cp -- "$work"/built/zuk_* "$out/"
+cp -- "$work/built/lintian.txt" "$out/lintian-$release.txt"
+deb="$(echo "$work"/built/zuk_*.deb)"
+echo "check-package: built $(basename "$deb") (log: $out/package-build-$release.log)"
+grep -E '^[0-9]+% tests passed|^Total Test time|^end-to-end tests skipped' \
+    "$out/package-build-$release.log" || :
+echo "check-package: lintian of $release said:"
+lintian_clean=true
+if [ -s "$out/lintian-$release.txt" ]; then
+    # The other checks still run, so one run shows every finding.
+    sed 's/^/  /' "$out/lintian-$release.txt"
+    lintian_clean=false
+else
+    echo "  (nothing)"
+fi
+cp -- "$deb" "$work/zuk.deb"
+cp -r -- "$work/src/zuk" "$work/source"
+
 cat >"$work/inside.sh" <<'EOF'
 #!/bin/sh
 # Runs inside the fresh system, as root.
@@ -91,12 +147,23 @@ echo "disk used by the installation: $(((after_kib - before_kib) / 1024)) MiB"
 dpkg -L zuk | sort >/tmp/zuk.files
 
 # The tools for the screenshot come after the counting, so they are not counted.
-apt-get install -y -q --no-install-recommends xvfb xauth x11-apps x11-utils >/dev/null 2>&1
+apt-get install -y -q --no-install-recommends passwd xvfb xauth x11-apps x11-utils \
+    >/dev/null 2>&1
 useradd --create-home --shell /bin/sh player
-echo "fonts: $(fc-match 'Comic Neue'); $(fc-match 'Liberation Sans'); $(fc-match 'Liberation Mono')"
+echo "fonts: $(fc-match 'Comic Neue'); $(fc-match 'Liberation Sans'); $(fc-match 'Liberation Sans Narrow'); $(fc-match 'Liberation Mono')"
 
 # A login shell gives the player the PATH an ordinary user has, with /usr/games on it.
 su - player -c 'sh /tmp/as-player.sh'
+
+# The package's own tests, on the installed package, with the null runner: this system is
+# the test bed.
+apt-get install -y -q --no-install-recommends autopkgtest >/dev/null 2>&1
+status=0
+autopkgtest --output-dir /tmp/autopkgtest /tmp/zuk.deb /tmp/source -- null \
+    >/tmp/autopkgtest.log 2>&1 || status=$?
+echo "autopkgtest summary (exit status $status):"
+cat /tmp/autopkgtest/summary
+[ "$status" -eq 0 ] || { tail -n 60 /tmp/autopkgtest.log; exit 1; }
 
 apt-get purge -y -q zuk >/tmp/purge.log 2>&1 || { cat /tmp/purge.log; exit 1; }
 if dpkg-query -W -f '${db:Status-Abbrev}\n' zuk 2>/dev/null | grep -q .; then
@@ -140,27 +207,42 @@ echo "the player's folder: $(ls -A ~/.local/share/zuk | tr '\n' ' ')"
 zuk-check-words
 EOF
 
-echo "check-package: $deb on a fresh Debian 12 (bookworm) from $MIRROR"
-# In the hooks mmdebstrap sets $1 to the new system's folder.
+echo "check-package: $(basename "$deb") on a fresh $release from $MIRROR"
 # shellcheck disable=SC2016
-mmdebstrap --variant=apt --mode=root --quiet \
-    --customize-hook="copy-in $work/zuk.deb $work/inside.sh $work/as-player.sh /tmp" \
+fresh_system apt \
+    --customize-hook="copy-in $work/zuk.deb $work/inside.sh $work/as-player.sh $work/source /tmp" \
     --customize-hook='chroot "$1" sh /tmp/inside.sh' \
-    --customize-hook="copy-out /tmp/shot.xwd $work" \
-    bookworm /dev/null "$MIRROR" 2>&1 | tee "$out/package-check.log"
-convert "xwd:$work/shot.xwd" "$out/package-check.png"
-echo "screenshot: $out/package-check.png"
+    --customize-hook="copy-out /tmp/shot.xwd /tmp/autopkgtest $work" \
+    2>&1 | tee "$out/package-check-$release.log"
+convert "xwd:$work/shot.xwd" "$out/package-check-$release.png"
+rm -rf -- "$out/autopkgtest-$release"
+cp -r -- "$work/autopkgtest" "$out/autopkgtest-$release"
+echo "screenshot: $out/package-check-$release.png"
 
-if command -v piuparts >/dev/null; then
+if [ "$release" = sid ]; then
+    echo "check-package: piuparts is not run for sid" | tee -a "$out/package-check-$release.log"
+elif command -v piuparts >/dev/null; then
     echo "check-package: piuparts"
-    mmdebstrap --variant=minbase --quiet bookworm "$work/base.tar.gz" "$MIRROR"
-    piuparts --distribution=bookworm --mirror="$MIRROR" --basetgz="$work/base.tar.gz" \
+    base="$CACHE/piuparts-$release.tar.gz"
+    # A base system a week old is made anew, so piuparts starts from the release as it is.
+    if [ -z "$(find "$base" -mtime -7 2>/dev/null)" ]; then
+        mmdebstrap --variant=minbase --quiet --aptopt='Acquire::Check-Valid-Until "false"' \
+            "$release" "$base.new.tar.gz" "$MIRROR"
+        mv -- "$base.new.tar.gz" "$base"
+    fi
+    piuparts --distribution="$release" --mirror="$MIRROR" --basetgz="$base" \
         "$deb" >"$work/piuparts.log" 2>&1 || {
         tail -n 40 "$work/piuparts.log"
         exit 1
     }
-    grep -E 'PASS:|FAIL:' "$work/piuparts.log" | tee -a "$out/package-check.log"
+    grep -E 'PASS:|FAIL:' "$work/piuparts.log" | tee -a "$out/package-check-$release.log"
 else
-    echo "check-package: piuparts not installed; skipped" | tee -a "$out/package-check.log"
+    echo "check-package: piuparts not installed; skipped" | tee -a "$out/package-check-$release.log"
 fi
-echo "check-package: passed"
+if ! $lintian_clean; then
+    echo "check-package: failed on $release: lintian found tags (see above)"
+    exit 1
+fi
+echo "check-package: passed on $release"
+exit
+}
