@@ -96,17 +96,22 @@ void NameMainControls(const MainControls& c) {
     SayWhatItShows(c.ZukLbl, "Cry");
 }
 
-QWidget* MakeSpokenNotice(QWidget& host) {
+QList<QWidget*> MakeSpokenNotices(QWidget& host, int count) {
     // Inside a status bar, so a reader speaks the text alone, without "notification" before it.
     QWidget* bar = Invisible(&host);
     bar->setObjectName("speech");
     bar->setAccessibleName(QStringLiteral("Game messages"));
     GiveRole(bar, QAccessible::StatusBar);
-    QWidget* notice = Invisible(bar);
-    notice->setObjectName("notice");
-    GiveRole(notice, QAccessible::Notification);
+    QList<QWidget*> notices;
+    for (int i = 0; i < count; ++i) {
+        QWidget* notice = Invisible(bar);
+        notice->setObjectName("notice");
+        GiveRole(notice, QAccessible::Notification);
+        notice->hide(); // shown only to be spoken
+        notices << notice;
+    }
     bar->show();
-    return notice;
+    return notices;
 }
 
 } // namespace zuk::ui

@@ -239,6 +239,11 @@ class GridAccessibleTest : public QObject {
         QCOMPARE(Of(c.SG)->text(QAccessible::Name), QString("Board"));
         QCOMPARE(Of(c.RedGrid)->text(QAccessible::Name), QString("Red's rack"));
         QCOMPARE(Of(c.BlueGrid)->text(QAccessible::Name), QString("Blue's rack"));
+        // The turn markers are pictures of whose turn it is, not windows.
+        for (auto [marker, name] : {std::pair{c.Turn1, "Red's turn"}, {c.Turn2, "Blue's turn"}}) {
+            QCOMPARE(Of(marker)->role(), QAccessible::Graphic);
+            QCOMPARE(Of(marker)->text(QAccessible::Name), QString(name));
+        }
         QCOMPARE(Of(c.Label11)->text(QAccessible::Name),
                  QString("Message line: Your turn - click a letter"));
         QCOMPARE(Of(c.Label11)->text(QAccessible::Description), QString("Message line"));
