@@ -15,6 +15,8 @@ namespace {
 
 // The dynamic property that tells which part of the game a label shows.
 constexpr char kShows[] = "zukAccessibleShows";
+// The dynamic property that gives a plain widget the role it plays for assistive technology.
+constexpr char kRole[] = "zukAccessibleRole";
 
 // A label that says what it shows before its text: "Red's score: 12". Its text changes every
 // move, so the name cannot be set once; QLabel already reports each change of its text as a
@@ -38,6 +40,28 @@ QAccessibleInterface* LabelFactory(const QString& className, QObject* object) {
     return new ShowingLabelAccessible(static_cast<QLabel*>(object));
 }
 
+// A plain widget that stands for something else: a marker shape, a spoken notice.
+QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
+    const QVariant role = object->property(kRole);
+    if (!role.isValid() || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
+}
+
+// Before anything names the widget: naming it makes Qt build its interface.
+void GiveRole(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(kRole, static_cast<int>(role));
+}
+
+// A widget that takes no room, draws nothing and lets every click through.
+QWidget* Invisible(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setGeometry(0, 0, 0, 0);
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return w;
+}
+
 void SayWhatItShows(QLabel* label, const char* shows) {
     label->setProperty(kShows, QString::fromLatin1(shows));
     // Setting its text already made Qt build the plain label's interface; drop it, so the next
@@ -51,12 +75,16 @@ void SayWhatItShows(QLabel* label, const char* shows) {
 void InstallAccessibility() {
     QAccessible::installFactory(GridAccessibleFactory);
     QAccessible::installFactory(LabelFactory);
+    QAccessible::installFactory(RoleFactory);
 }
 
 void NameMainControls(const MainControls& c) {
     c.SG->setAccessibleName(QStringLiteral("Board"));
     c.RedGrid->setAccessibleName(QStringLiteral("Red's rack"));
     c.BlueGrid->setAccessibleName(QStringLiteral("Blue's rack"));
+    // The markers are coloured shapes, not windows: pictures of whose turn it is.
+    GiveRole(c.Turn1, QAccessible::Graphic);
+    GiveRole(c.Turn2, QAccessible::Graphic);
     c.Turn1->setAccessibleName(QStringLiteral("Red's turn"));
     c.Turn2->setAccessibleName(QStringLiteral("Blue's turn"));
     c.CheckWd->setAccessibleName(QStringLiteral("Word to look up"));
@@ -64,6 +92,24 @@ void NameMainControls(const MainControls& c) {
     SayWhatItShows(c.BluScoLbl, "Blue's score");
     SayWhatItShows(c.Label11, "Message line");
     SayWhatItShows(c.ZukLbl, "Cry");
+}
+
+QList<QWidget*> MakeSpokenNotices(QWidget& host, int count) {
+    // Inside a status bar, so a reader speaks the text alone, without "notification" before it.
+    QWidget* bar = Invisible(&host);
+    bar->setObjectName("speech");
+    GiveRole(bar, QAccessible::StatusBar);
+    bar->setAccessibleName(QStringLiteral("Game messages"));
+    QList<QWidget*> notices;
+    for (int i = 0; i < count; ++i) {
+        QWidget* notice = Invisible(bar);
+        notice->setObjectName("notice");
+        GiveRole(notice, QAccessible::Notification);
+        notice->hide(); // shown only to be spoken
+        notices << notice;
+    }
+    bar->show();
+    return notices;
 }
 
 } // namespace zuk::ui

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+
 class QLabel;
+class QWidget;
 
 namespace zuk::ui {
 
@@ -13,5 +16,9 @@ void InstallAccessibility();
 // Names the board, the racks, the turn markers, the scores, the message line and the cry for
 // assistive technology. The window captions stay as they are.
 void NameMainControls(const MainControls& controls);
+
+// Notifications for assistive technology, hidden, inside a child of host that takes no room and
+// draws nothing; readers speak a notification's name each time it is shown.
+QList<QWidget*> MakeSpokenNotices(QWidget& host, int count);
 
 } // namespace zuk::ui

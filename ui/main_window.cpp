@@ -214,6 +214,7 @@ void Form1::Handle(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
+    display_->FlushSpeech();
 }
 
 void Form1::SetSecondaryWindows(WindowMaker help, WindowMaker about, WindowMaker stats) {
@@ -232,6 +233,7 @@ void Form1::PlayAgClick() {
     } catch (const std::exception& e) {
         ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
+    display_->FlushSpeech();
 }
 
 void Form1::Stayput() {
