@@ -11,7 +11,7 @@ ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core)
 # Packages for the tests and benchmarks on top of those.
 ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
-    dbus-daemon at-spi2-core python3-pyatspi)
+    dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher)
 
 # Installs each named package that is not installed yet.
 zuk_install_missing() {
