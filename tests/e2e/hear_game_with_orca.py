@@ -72,6 +72,7 @@ class Desktop:
         home = os.path.join(work, "home")
         runtime = os.path.join(work, "run")
         self.speech_log = os.path.join(work, "speech", "speech-dispatcher.log")
+        self.speech = SpeechLog(self.speech_log)
         config = os.path.join(home, ".config")
         for folder in (home, runtime, os.path.dirname(self.speech_log),
                        os.path.join(config, "speech-dispatcher"), os.path.join(work, "orca")):
@@ -114,7 +115,7 @@ class Desktop:
         self.start(["orca", "--replace", "--user-prefs", os.path.join(self.work, "orca")],
                    "orca.log")
         deadline = time.monotonic() + 60
-        while not any("screen reader on" in u.lower() for u in spoken(self.speech_log)):
+        while not any("screen reader on" in u.lower() for u in self.speech.read()):
             if time.monotonic() > deadline:
                 fail("Orca did not say that it is on within 60 s; its output:\n" +
                      open(os.path.join(self.work, "orca.log")).read()[-2000:])
@@ -139,17 +140,38 @@ class Desktop:
 # --- what Orca said ----------------------------------------------------------------------------
 
 SENT = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>\|", re.S)
+OPENED = "Command sent to output module: |<speak>"
 
 
-def spoken(log_path):
-    """Every text handed to the output module so far, marks and markup taken out."""
-    try:
-        with open(log_path, errors="replace") as f:
-            text = f.read()
-    except FileNotFoundError:
-        return []
-    return [" ".join(html.unescape(re.sub(r"<[^>]*>", "", m.group(1))).split())
-            for m in SENT.finditer(text)]
+class SpeechLog:
+    """Every text handed to the output module so far, marks and markup taken out. The log is
+    long (every step of speech-dispatcher's work), so it is read on from where it was left."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.pending = ""
+        self.utterances = []
+
+    def read(self):
+        try:
+            with open(self.path, errors="replace") as f:
+                f.seek(self.offset)
+                new = f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return self.utterances
+        text = self.pending + new
+        end = 0
+        for match in SENT.finditer(text):
+            self.utterances.append(
+                " ".join(html.unescape(re.sub(r"<[^>]*>", "", match.group(1))).split()))
+            end = match.end()
+        rest = text[end:]
+        start = rest.find(OPENED)
+        # Keep an utterance still being written, or enough to find the start of the next one.
+        self.pending = rest[start:] if start >= 0 else rest[-len(OPENED):]
+        return self.utterances
 
 
 def words(text):
@@ -235,6 +257,7 @@ class Timing:
         self.slowest = []  # the five slowest: (seconds, what, message line then)
         self.count = 0
         self.late = 0
+        self.in_blue_pause = []
 
     def ask(self, what, call, during):
         began = time.monotonic()
@@ -248,14 +271,29 @@ class Timing:
         self.slowest.append((took, what, during))
         self.slowest.sort(reverse=True)
         del self.slowest[5:]
+        if during.strip().startswith("Blue played"):
+            # The game's longest pause, a second, follows Blue's letter.
+            self.in_blue_pause.append(took)
         return answer
 
     def check(self):
+        if not self.in_blue_pause:
+            problem("no question reached the game while Blue's letter was shown")
         if self.late:
             took, what, during = self.slowest[0]
             problem(f"{self.late} of {self.count} answers came later than "
                     f"{ANSWER_LIMIT * 1000:.0f} ms; the slowest took {took * 1000:.0f} ms, for "
                     f"{what} while the message line read '{during}'")
+
+    def summary(self):
+        lines = [f"slowest of the game's {self.count} answers:"]
+        for took, what, during in self.slowest:
+            lines.append(f"    {took * 1000:6.1f} ms for {what} while the message line read "
+                         f"'{during}'")
+        if self.in_blue_pause:
+            lines.append(f"slowest of {len(self.in_blue_pause)} answers in the pause after "
+                         f"Blue's letter: {max(self.in_blue_pause) * 1000:.1f} ms")
+        return "\n".join(lines)
 
 
 class Game:
@@ -346,6 +384,17 @@ class Game:
             fail(f"the board reports {len(chosen)} squares selected, not one")
         return chosen[0]
 
+    def focused(self):
+        """The name of what has the keyboard focus; the window must be the active one, or keys
+        would go nowhere."""
+        frame = find(self.app, lambda n: n.get_role() == Atspi.Role.FRAME)
+        if not frame.get_state_set().contains(Atspi.StateType.ACTIVE):
+            fail("the game window is not the active window")
+        node = find(frame, lambda n: n.get_state_set().contains(Atspi.StateType.FOCUSED))
+        if node is None or not node.get_name():
+            fail("nothing named has the keyboard focus in the game window")
+        return node.get_name()
+
     def error_box(self):
         """The text of a shown window of the game other than its main window, if any."""
         for window in children(self.app):
@@ -368,10 +417,10 @@ class Listener:
         self.excerpts = []
 
     def mark(self):
-        self.since = len(spoken(self.desktop.speech_log))
+        self.since = len(self.desktop.speech.read())
 
     def said(self):
-        return spoken(self.desktop.speech_log)[self.since:]
+        return self.desktop.speech.read()[self.since:]
 
     def expect(self, game, texts, what):
         """Each text must be heard; waits up to SPEECH_DELAY for the last of them."""
@@ -407,15 +456,14 @@ def play_exchange(game, listener, index, during_blue=None):
     game.mark()
     listener.mark()
     game.click_rack(index)
-    game.watch("the click to start a move", 10,
-               lambda: game.rack_letter(index) == "empty" or "Blue turn" in game.message)
-    if game.rack_letter(index) != "empty":
-        problem(f"the click on Red's '{letter}' did not play it")
-    game.watch("Blue's turn", 30, lambda: "Blue turn" in game.message)
+    game.watch(f"the click on Red's '{letter}' to start a move", 10,
+               lambda: "Blue turn" in game.message)
     if during_blue is not None:
         during_blue()
     game.watch("Red's next turn", 60, lambda: game.shown[-1] == "Your turn - click a letter"
                and any(t.strip().startswith("Blue played") for t in game.shown))
+    if game.rack_letter(index) != "empty":
+        problem(f"Red's '{letter}' is still in the rack after the move")
     row, col = game.target()
     # The first text was shown, and heard, before the click.
     shown = [t for t in game.shown[1:] if t.strip()]
@@ -439,9 +487,14 @@ def refused_click(game, listener, index):
 
     def opened():
         box["window"], box["text"] = game.error_box()
-        return box["window"] is not None
+        return box["window"] is not None or "Blue turn" not in game.message
 
     game.watch("the error box after a click during the roaming square", 15, opened)
+    if box["window"] is None:
+        # Blue's square roams for 2.5 s; slow answers can make the click come too late.
+        problem("no error box opened after a click during Blue's turn; the message line went "
+                f"on to '{game.message}'")
+        return []
     if ERROR_TEXT not in box["text"]:
         problem(f"the box that opened reads '{box['text']}'")
     listener.expect(game, [ERROR_TEXT], "the error box")
@@ -523,10 +576,16 @@ def main():
                       lambda: refusal.extend(refused_click(game, listener, 1)))
         # 2: a move with Orca's "where am I" pressed in the middle of Blue's turn.
 
+        focused = game.focused()
+
         def where_am_i():
             game.watch("Blue's letter", 60, lambda: game.message.strip().startswith(
                 "Blue played"))
+            after_key = Listener(desktop)
+            after_key.mark()
             desktop.xdotool("key", "KP_Enter")
+            # Orca answers its key by saying what has the focus.
+            after_key.expect(game, [focused], "Orca's 'where am I' key")
 
         play_exchange(game, listener, 2, where_am_i)
         if "Use mouse to click" in game.shown:
@@ -556,10 +615,7 @@ def report(game, listener, refusal):
             print(f"    Orca: {utterance}")
     if game is not None:
         game.timing.check()
-        print(f"slowest of the game's {game.timing.count} answers:")
-        for took, what, during in game.timing.slowest:
-            print(f"    {took * 1000:6.1f} ms for {what} while the message line read "
-                  f"'{during}'")
+        print(game.timing.summary())
     if problems:
         print(f"FAIL: {len(problems)} checks failed:\n  " + "\n  ".join(problems), flush=True)
         sys.exit(1)
