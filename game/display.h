@@ -46,6 +46,9 @@ class Display {
     virtual void HighlightNone(Control grid) = 0;
     virtual void SetCurrentCell(Control grid, int col, int row) = 0;
     virtual Size GridSize(Control grid) const = 0;
+    // The roaming square has settled on SG's cell where the next letter goes, Blue's letter when
+    // blue is set. Nothing changes on screen; the window tells assistive technology.
+    virtual void TargetSettled(int col, int row, bool blue) = 0;
     virtual void SetDefaultCellSize(Control grid, int width, int height) = 0;
 
     // Labels, shapes and the look-up box.

@@ -204,6 +204,7 @@ void RoamSquare(Game& game) {
         if (!TooLonelyForEasyRed(s, q)) break;
         q = DrawUntilFree(game);
     }
+    game.display.TargetSettled(q.col, q.row, s.BlueRoaming);
 }
 
 } // namespace zuk

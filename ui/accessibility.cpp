@@ -15,6 +15,8 @@ namespace {
 
 // The dynamic property that tells which part of the game a label shows.
 constexpr char kShows[] = "zukAccessibleShows";
+// The dynamic property that gives a plain widget the role it plays for assistive technology.
+constexpr char kRole[] = "zukAccessibleRole";
 
 // A label that says what it shows before its text: "Red's score: 12". Its text changes every
 // move, so the name cannot be set once; QLabel already reports each change of its text as a
@@ -38,6 +40,30 @@ QAccessibleInterface* LabelFactory(const QString& className, QObject* object) {
     return new ShowingLabelAccessible(static_cast<QLabel*>(object));
 }
 
+// A plain widget that stands for something else: a marker shape, a spoken notice.
+QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
+    const QVariant role = object->property(kRole);
+    if (!role.isValid() || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
+}
+
+void GiveRole(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(kRole, static_cast<int>(role));
+    // As for the labels below: an interface Qt built before the role was set is dropped.
+    if (QAccessibleInterface* built = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
+}
+
+// A widget that takes no room, draws nothing and lets every click through.
+QWidget* Invisible(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setGeometry(0, 0, 0, 0);
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return w;
+}
+
 void SayWhatItShows(QLabel* label, const char* shows) {
     label->setProperty(kShows, QString::fromLatin1(shows));
     // Setting its text already made Qt build the plain label's interface; drop it, so the next
@@ -51,19 +77,36 @@ void SayWhatItShows(QLabel* label, const char* shows) {
 void InstallAccessibility() {
     QAccessible::installFactory(GridAccessibleFactory);
     QAccessible::installFactory(LabelFactory);
+    QAccessible::installFactory(RoleFactory);
 }
 
 void NameMainControls(const MainControls& c) {
     c.SG->setAccessibleName(QStringLiteral("Board"));
     c.RedGrid->setAccessibleName(QStringLiteral("Red's rack"));
     c.BlueGrid->setAccessibleName(QStringLiteral("Blue's rack"));
+    // The markers are coloured shapes, not windows: pictures of whose turn it is.
     c.Turn1->setAccessibleName(QStringLiteral("Red's turn"));
     c.Turn2->setAccessibleName(QStringLiteral("Blue's turn"));
+    GiveRole(c.Turn1, QAccessible::Graphic);
+    GiveRole(c.Turn2, QAccessible::Graphic);
     c.CheckWd->setAccessibleName(QStringLiteral("Word to look up"));
     SayWhatItShows(c.RedScoLbl, "Red's score");
     SayWhatItShows(c.BluScoLbl, "Blue's score");
     SayWhatItShows(c.Label11, "Message line");
     SayWhatItShows(c.ZukLbl, "Cry");
+}
+
+QWidget* MakeSpokenNotice(QWidget& host) {
+    // Inside a status bar, so a reader speaks the text alone, without "notification" before it.
+    QWidget* bar = Invisible(&host);
+    bar->setObjectName("speech");
+    bar->setAccessibleName(QStringLiteral("Game messages"));
+    GiveRole(bar, QAccessible::StatusBar);
+    QWidget* notice = Invisible(bar);
+    notice->setObjectName("notice");
+    GiveRole(notice, QAccessible::Notification);
+    bar->show();
+    return notice;
 }
 
 } // namespace zuk::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QWidget;
 
 namespace zuk::ui {
 
@@ -13,5 +14,9 @@ void InstallAccessibility();
 // Names the board, the racks, the turn markers, the scores, the message line and the cry for
 // assistive technology. The window captions stay as they are.
 void NameMainControls(const MainControls& controls);
+
+// A notification for assistive technology, a child of host that takes no room and draws nothing;
+// readers speak its name each time it is shown.
+QWidget* MakeSpokenNotice(QWidget& host);
 
 } // namespace zuk::ui

@@ -74,6 +74,27 @@ bool GameGrid::IsHighlighted(int col, int row) const {
            row >= std::min(anchor_.y(), current_.y()) && row <= std::max(anchor_.y(), current_.y());
 }
 
+void GameGrid::SetCellNote(int col, int row, const QString& note) {
+    if (!Contains({col, row})) return;
+    const QPoint before = noted_;
+    noted_ = QPoint(col, row);
+    note_ = note;
+    if (Contains(before) && before != noted_)
+        NotifyGridCellDescribed(*this, before.x(), before.y());
+    NotifyGridCellDescribed(*this, col, row);
+}
+
+void GameGrid::ClearCellNote() {
+    const QPoint before = noted_;
+    noted_ = kNoCell;
+    note_.clear();
+    if (Contains(before)) NotifyGridCellDescribed(*this, before.x(), before.y());
+}
+
+QString GameGrid::CellNote(int col, int row) const {
+    return noted_ == QPoint(col, row) ? note_ : QString();
+}
+
 QRect GameGrid::CellRect(int col, int row) const {
     const QPoint origin = contentsRect().topLeft();
     return {origin.x() + col * (cellSize_.width() + gridLine_),
@@ -184,6 +205,8 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
     } else {
         HighlightCell(after.x(), after.y());
     }
+    // A reader follows the keyboard: the cell reached is where its focus goes.
+    if (hasFocus()) NotifyGridFocusMoved(*this);
 }
 
 void GameGrid::PaintCell(QPainter& painter, int col, int row) const {

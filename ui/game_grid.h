@@ -30,6 +30,13 @@ class GameGrid : public QFrame {
     void HighlightCell(int col, int row);
     void HighlightNone();
     bool IsHighlighted(int col, int row) const;
+    // The current cell, (-1, -1) when there is none.
+    QPoint CurrentCell() const { return current_; }
+    // A few words that assistive technology hears with one cell's place ("your next letter goes
+    // here"); one cell at a time, none after ClearCellNote. Nothing is drawn for it.
+    void SetCellNote(int col, int row, const QString& note);
+    void ClearCellNote();
+    QString CellNote(int col, int row) const;
 
     int ColumnCount() const { return cols_; }
     int RowCount() const { return rows_; }
@@ -81,6 +88,8 @@ class GameGrid : public QFrame {
     QPoint current_ = kNoCell;
     QPoint anchor_ = kNoCell;
     QPoint pressed_ = kNoCell;
+    QPoint noted_ = kNoCell;
+    QString note_;
     bool pressedInside_ = false;
     bool reportsSelection_ = false;
 };

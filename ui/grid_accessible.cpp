@@ -13,6 +13,10 @@ QString AccessibleCellName(const QString& text) {
     return text;
 }
 
+QString CellPlace(int col, int row) {
+    return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+}
+
 GridAccessible::GridAccessible(GameGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table),
       cellIds_(static_cast<std::size_t>(grid->ColumnCount() * grid->RowCount()), 0),
@@ -70,6 +74,12 @@ int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
     const QPoint cell = grid()->CellAt(grid()->mapFromGlobal(QPoint(x, y)));
     return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
+}
+
+QAccessibleInterface* GridAccessible::focusChild() const {
+    const QPoint current = grid()->CurrentCell();
+    if (!grid()->hasFocus() || current.x() < 0) return nullptr;
+    return cellAt(current.y(), current.x());
 }
 
 int GridAccessible::selectedCellCount() const {
@@ -143,8 +153,12 @@ QAccessibleInterface* GridCellAccessible::parent() const {
 }
 
 QString GridCellAccessible::text(QAccessible::Text t) const {
-    if (!grid_ || t != QAccessible::Name) return {};
-    return AccessibleCellName(grid_->Text(col_, row_));
+    if (!grid_) return {};
+    if (t == QAccessible::Name) return AccessibleCellName(grid_->Text(col_, row_));
+    if (t != QAccessible::Description) return {};
+    const QString note = grid_->CellNote(col_, row_);
+    return note.isEmpty() ? CellPlace(col_, row_)
+                          : CellPlace(col_, row_) + QStringLiteral(", ") + note;
 }
 
 QRect GridCellAccessible::rect() const {
@@ -163,6 +177,8 @@ QAccessible::State GridCellAccessible::state() const {
     s.selected = isSelected();
     s.readOnly = true;
     s.invisible = !grid_ || !grid_->isVisible();
+    s.focusable = grid_ && grid_->focusPolicy() != Qt::NoFocus;
+    s.focused = s.focusable && grid_->hasFocus() && grid_->CurrentCell() == QPoint(col_, row_);
     return s;
 }
 
@@ -205,6 +221,24 @@ void NotifyGridHighlightChanged(GameGrid& grid) {
         changed.selected = true;
         QAccessibleStateChangeEvent state(cell, changed);
         QAccessible::updateAccessibility(&state);
+    }
+}
+
+void NotifyGridCellDescribed(GameGrid& grid, int col, int row) {
+    if (!QAccessible::isActive()) return;
+    GridAccessible* table = TableOf(grid);
+    if (!table) return;
+    QAccessibleEvent described(table->cellAt(row, col), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+void NotifyGridFocusMoved(GameGrid& grid) {
+    if (!QAccessible::isActive()) return;
+    GridAccessible* table = TableOf(grid);
+    if (!table) return;
+    if (QAccessibleInterface* cell = table->focusChild()) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 

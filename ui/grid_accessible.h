@@ -13,6 +13,9 @@ class GameGrid;
 // square and a bonus square, which would otherwise be silent or a bare star.
 QString AccessibleCellName(const QString& text);
 
+// A cell's place as a person counts, from 1: "row 6, column 9".
+QString CellPlace(int col, int row);
+
 // A hand-drawn grid as an accessible table: its cells as children, row by row, each named by its
 // text, the highlighted ones reported selected. Qt builds it only when something asks for the
 // grid's interface; the cells follow only when asked for in turn.
@@ -29,6 +32,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // While the grid has the keyboard focus, its current cell.
+    QAccessibleInterface* focusChild() const override;
 
     // QAccessibleTableInterface
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -108,5 +113,9 @@ QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* o
 // they return at once and build nothing.
 void NotifyGridCellChanged(GameGrid& grid, int col, int row);
 void NotifyGridHighlightChanged(GameGrid& grid);
+// A cell's description (its place and note) changed.
+void NotifyGridCellDescribed(GameGrid& grid, int col, int row);
+// The keyboard moved the current cell of a grid that has the focus: the focus is on that cell.
+void NotifyGridFocusMoved(GameGrid& grid);
 
 } // namespace zuk::ui

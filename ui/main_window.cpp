@@ -212,6 +212,7 @@ void Form1::Handle(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
+    display_->FlushSpeech();
 }
 
 void Form1::SetSecondaryWindows(WindowMaker help, WindowMaker about, WindowMaker stats) {
@@ -230,6 +231,7 @@ void Form1::PlayAgClick() {
     } catch (const std::exception& e) {
         ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
     }
+    display_->FlushSpeech();
 }
 
 void Form1::Stayput() {

@@ -7,12 +7,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QThread>
 #include <stdexcept>
 
+#include "ui/bus_pause.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/message_line.h"
+#include "ui/spoken_text.h"
 
 namespace zuk::ui {
 
@@ -33,7 +34,7 @@ int PointsToPixels(int points) {
 } // namespace
 
 QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
-    : sleeper([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }),
+    : sleeper(PauseAnsweringAccessibility),
       boxes([this](Box kind, const QString& text, const QString& detail) {
           if (kind == Box::RunTimeError) {
               ShowErrorBox(&window_, text, detail);
@@ -44,7 +45,7 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
           box.setTextFormat(Qt::PlainText);
           box.exec();
       }),
-      window_(window), c_(controls) {}
+      window_(window), c_(controls), announcer_(*controls.SG->parentWidget()) {}
 
 GameGrid& QtDisplay::Grid(Control grid) const {
     switch (grid) {
@@ -92,15 +93,30 @@ QWidget& QtDisplay::Widget(Control control) const {
 }
 
 void QtDisplay::SetCell(Control grid, int col, int row, std::string_view text) {
-    Grid(grid).SetText(col, row, FromGameText(text));
+    GameGrid& g = Grid(grid);
+    g.SetText(col, row, FromGameText(text));
+    // A letter placed on the target square ends its note.
+    if (!g.CellNote(col, row).isEmpty()) g.ClearCellNote();
 }
 
 void QtDisplay::HighlightCell(Control grid, int col, int row) {
-    Grid(grid).HighlightCell(col, row);
+    GameGrid& g = Grid(grid);
+    g.HighlightCell(col, row);
+    // The square roams on: the settled one is no longer where a letter goes.
+    if (g.CellNote(col, row).isEmpty()) g.ClearCellNote();
 }
 
 void QtDisplay::HighlightNone(Control grid) {
-    Grid(grid).HighlightNone();
+    GameGrid& g = Grid(grid);
+    g.HighlightNone();
+    g.ClearCellNote();
+}
+
+void QtDisplay::TargetSettled(int col, int row, bool blue) {
+    c_.SG->SetCellNote(col, row,
+                       blue ? QStringLiteral("Blue's letter goes here")
+                            : QStringLiteral("your next letter goes here"));
+    announcer_.Queue(blue ? BluePlaysSpeech(col, row) : NextLetterSpeech(*c_.SG, col, row));
 }
 
 void QtDisplay::SetCurrentCell(Control grid, int col, int row) {
@@ -117,12 +133,22 @@ void QtDisplay::SetDefaultCellSize(Control grid, int width, int height) {
 }
 
 void QtDisplay::SetCaption(Control label, std::string_view text) {
+    const QString caption = FromGameText(text);
     if (label == Control::Label11) {
-        c_.Label11->SetMessage(FromGameText(text));
+        c_.Label11->SetMessage(caption);
+        announcer_.Queue(caption); // every message, also one that repeats the last
         return;
     }
     QLabel& l = Label(label);
-    l.setText(FromGameText(text));
+    // The scores are set again unchanged after every move; only a change is news.
+    if (l.text() != caption) {
+        if (label == Control::RedScoLbl)
+            announcer_.Queue(QStringLiteral("Red's score: ") + caption);
+        if (label == Control::BluScoLbl)
+            announcer_.Queue(QStringLiteral("Blue's score: ") + caption);
+        if (label == Control::ZukLbl && !l.isHidden()) announcer_.Queue(caption);
+    }
+    l.setText(caption);
     l.adjustSize(); // labels are sized to their text
 }
 
@@ -131,7 +157,10 @@ std::string QtDisplay::Caption(Control label) const {
 }
 
 void QtDisplay::SetVisible(Control control, bool visible) {
-    Widget(control).setVisible(visible);
+    QWidget& w = Widget(control);
+    // The cry is heard as it rises.
+    if (control == Control::ZukLbl && visible && w.isHidden()) announcer_.Queue(c_.ZukLbl->text());
+    w.setVisible(visible);
 }
 
 bool QtDisplay::IsVisible(Control control) const {
@@ -224,10 +253,12 @@ void QtDisplay::FocusWindow() {
 }
 
 void QtDisplay::ProcessEvents() {
+    announcer_.Flush();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtDisplay::Pause(int milliseconds) {
+    announcer_.Flush();
     sleeper(milliseconds);
 }
 
@@ -236,14 +267,17 @@ void QtDisplay::Beep() {
 }
 
 void QtDisplay::ErrorBox(std::string_view text) {
+    announcer_.Flush();
     boxes(Box::Error, FromGameText(text), {});
 }
 
 void QtDisplay::InformationBox(std::string_view text) {
+    announcer_.Flush();
     boxes(Box::Information, FromGameText(text), {});
 }
 
 void QtDisplay::RunTimeErrorBox(std::string_view message, std::string_view detail) {
+    announcer_.Flush();
     boxes(Box::RunTimeError, FromGameText(message), QString::fromStdString(std::string(detail)));
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/display.h"
+#include "ui/announcer.h"
 #include "ui/main_window.h"
 
 class QAction;
@@ -23,11 +24,16 @@ class QtDisplay final : public Display {
     Sleeper sleeper;
     BoxShower boxes;
 
+    // Speaks what the handler that just ran showed (see Announcer); the window calls it when a
+    // handler ends, and the display before every event pass, pause and box.
+    void FlushSpeech() { announcer_.Flush(); }
+
     void SetCell(Control grid, int col, int row, std::string_view text) override;
     void HighlightCell(Control grid, int col, int row) override;
     void HighlightNone(Control grid) override;
     void SetCurrentCell(Control grid, int col, int row) override;
     Size GridSize(Control grid) const override;
+    void TargetSettled(int col, int row, bool blue) override;
     void SetDefaultCellSize(Control grid, int width, int height) override;
     void SetCaption(Control label, std::string_view text) override;
     std::string Caption(Control label) const override;
@@ -59,6 +65,7 @@ class QtDisplay final : public Display {
 
     QWidget& window_;
     const MainControls& c_;
+    Announcer announcer_;
 };
 
 // The game's one-byte texts shown as they are: each byte is one character.

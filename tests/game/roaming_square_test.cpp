@@ -101,6 +101,24 @@ TEST_F(RoamTest, AnimatesTenSquaresThenSettlesOnTheFirstFreeOuterDraw) {
     EXPECT_EQ(f.chance.requests, std::vector<int>(24, 10));
 }
 
+// The window is told where the square settled once, after its last highlight: never at a square
+// of the animation nor at a candidate that a rule turned down.
+TEST_F(RoamTest, TellsTheWindowWhereItSettledOnceItHasSettled) {
+    Blank({{0, 4}, {1, 4}, {6, 2}});
+    for (const bool blue : {false, true}) {
+        SCOPED_TRACE(blue ? "Blue" : "Red");
+        if (blue) ForBlue();
+        f.display.ClearLog();
+        f.display.settled.clear();
+        // (0, 4) on the top edge over a blank square is turned down by a draw below 3 of 0.
+        Roam(12, {0, 4, 0, 6, 2});
+        ASSERT_EQ(f.display.Lines("Highlight SG").size(), 12u);
+        EXPECT_EQ(f.display.log.back(), HighlightOf({6, 2}));
+        using Settled = test::RecordingDisplay::Settled;
+        EXPECT_EQ(f.display.settled, (std::vector<Settled>{{2, 6, blue, f.display.log.size()}}));
+    }
+}
+
 TEST_F(RoamTest, RoamingIsSetForTheWholeSelectionAndTurnCountCountedFirst) {
     Blank({{6, 2}});
     f.s().BonusActive = true;

@@ -16,6 +16,7 @@ class NullDisplay final : public Display {
     void HighlightNone(Control) override {}
     void SetCurrentCell(Control, int, int) override {}
     Size GridSize(Control) const override { return {413, 413}; }
+    void TargetSettled(int, int, bool) override {}
     void SetDefaultCellSize(Control, int, int) override {}
     void SetCaption(Control, std::string_view) override {}
     std::string Caption(Control) const override { return {}; }

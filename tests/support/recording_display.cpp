@@ -100,6 +100,10 @@ void RecordingDisplay::HighlightNone(Control grid) {
     if (grid == Control::SG) highlightCol = highlightRow = -1;
 }
 
+void RecordingDisplay::TargetSettled(int col, int row, bool blue) {
+    settled.push_back({col, row, blue, log.size()});
+}
+
 void RecordingDisplay::SetCurrentCell(Control grid, int col, int row) {
     Record(std::string("SetCurrentCell ") + NameOf(grid) + " " + std::to_string(col) + " " +
            std::to_string(row));

@@ -42,6 +42,14 @@ class RecordingDisplay : public Display {
     std::vector<std::string> errorBoxes, infoBoxes, runTimeErrors;
     std::vector<std::string> runTimeErrorDetails; // beside runTimeErrors
     int beeps = 0;
+    // Where the roaming square settled, kept apart from the log: nothing is shown for it.
+    struct Settled {
+        int col, row;
+        bool blue;
+        std::size_t logLines; // the log's length when it settled
+        bool operator==(const Settled&) const = default;
+    };
+    std::vector<Settled> settled;
 
     // Lines of the log that start with prefix.
     std::vector<std::string> Lines(const std::string& prefix) const;
@@ -53,6 +61,7 @@ class RecordingDisplay : public Display {
     void HighlightCell(Control grid, int col, int row) override;
     void HighlightNone(Control grid) override;
     void SetCurrentCell(Control grid, int col, int row) override;
+    void TargetSettled(int col, int row, bool blue) override;
     Size GridSize(Control grid) const override;
     void SetDefaultCellSize(Control grid, int width, int height) override;
     void SetCaption(Control label, std::string_view text) override;
