@@ -180,8 +180,23 @@ def words(text):
 
 
 def heard(utterances, text):
+    """Whether the words of text were said in a row, anywhere in one utterance."""
     wanted = words(text)
     return any(f" {wanted} " in f" {words(u)} " for u in utterances)
+
+
+def in_sentences(text):
+    """Text with its sentence ends marked: "| your turn click a letter | row 3 |". A sentence
+    ends at . ! or ? before a capital, so that Orca's own role words ("ZUK !! frame") stay
+    with the name before them."""
+    parts = re.split(r"(?<=[.!?])\s+(?=[A-Z])", text.strip())
+    return "| " + " | ".join(words(p) for p in parts) + " |"
+
+
+def heard_whole(utterances, text):
+    """Whether text was said as whole sentences of one utterance, not as a part of one."""
+    wanted = in_sentences(text)
+    return any(wanted in in_sentences(u) for u in utterances)
 
 
 # --- the game on the accessibility bus ---------------------------------------------------------
@@ -422,11 +437,14 @@ class Listener:
     def said(self):
         return self.desktop.speech.read()[self.since:]
 
-    def expect(self, game, texts, what):
-        """Each text must be heard; waits up to SPEECH_DELAY for the last of them."""
+    def expect(self, game, what, whole=(), phrases=()):
+        """Each text of whole must be heard as whole sentences, each of phrases anywhere;
+        waits up to SPEECH_DELAY for the last of them."""
         deadline = time.monotonic() + SPEECH_DELAY
         while True:
-            missing = [t for t in texts if not heard(self.said(), t)]
+            said = self.said()
+            missing = [t for t in whole if not heard_whole(said, t)]
+            missing += [t for t in phrases if not heard(said, t)]
             if not missing or time.monotonic() > deadline:
                 break
             game.poll()
@@ -460,15 +478,15 @@ def play_exchange(game, listener, index, during_blue=None):
                lambda: "Blue turn" in game.message)
     if during_blue is not None:
         during_blue()
-    game.watch("Red's next turn", 60, lambda: game.shown[-1] == "Your turn - click a letter"
+    game.watch("Red's next turn", 60, lambda: game.message == "Your turn - click a letter"
                and any(t.strip().startswith("Blue played") for t in game.shown))
     if game.rack_letter(index) != "empty":
         problem(f"Red's '{letter}' is still in the rack after the move")
     row, col = game.target()
     # The first text was shown, and heard, before the click.
     shown = [t for t in game.shown[1:] if t.strip()]
-    listener.expect(game, shown + [f"row {row + 1} column {col + 1}"],
-                    f"exchange with Red's '{letter}'")
+    listener.expect(game, f"exchange with Red's '{letter}'", shown,
+                    [f"row {row + 1} column {col + 1}"])
     for who, score in game.new_scores:
         if not heard(listener.said(), f"score {score}"):
             problem(f"exchange with Red's '{letter}': Orca did not say {who}'s new score "
@@ -497,7 +515,7 @@ def refused_click(game, listener, index):
         return []
     if ERROR_TEXT not in box["text"]:
         problem(f"the box that opened reads '{box['text']}'")
-    listener.expect(game, [ERROR_TEXT], "the error box")
+    listener.expect(game, "the error box", [ERROR_TEXT])
     refusal = listener.said()
     button = find(box["window"], lambda n: n.get_role() == Atspi.Role.PUSH_BUTTON)
     if button is None:
@@ -568,8 +586,8 @@ def main():
         wait_first_roaming(game)
         listener.since = 0
         row, col = game.target()
-        listener.expect(game, [game.message, f"row {row + 1} column {col + 1}"],
-                        "the first roaming square")
+        listener.expect(game, "the first roaming square", [game.message],
+                        [f"row {row + 1} column {col + 1}"])
 
         # 1: a move, and a click while Blue's square roams.
         play_exchange(game, listener, 0,
@@ -585,7 +603,7 @@ def main():
             after_key.mark()
             desktop.xdotool("key", "KP_Enter")
             # Orca answers its key by saying what has the focus.
-            after_key.expect(game, [focused], "Orca's 'where am I' key")
+            after_key.expect(game, "Orca's 'where am I' key", phrases=[focused])
 
         play_exchange(game, listener, 2, where_am_i)
         if "Use mouse to click" in game.shown:
