@@ -9,14 +9,16 @@ read from speech-dispatcher's log: each text handed to the output module is exac
 synthesizer would be asked to say.
 
 The game runs in a scratch copy of the data. Three exchanges are played by clicks on Red's rack:
-- every text shown on the message line, every new score and, once the roaming square settles,
-  the target square's row and column (counted from 1) must be spoken;
+- every text shown on the message line, every cry, every new score and, once the roaming square
+  settles, the target square's row and column (counted from 1) must be spoken;
 - a click while Blue's roaming square runs raises the error box, whose text must be spoken;
 - Orca's "where am I" key (keypad Enter) pressed in the middle of an exchange must not cost a
   move: the next click plays;
 - meanwhile the game is asked about its message line and scores over the accessibility bus
   without pause, and every answer, also during the game's pauses, must come within 300 ms.
-All failures found are listed at the end; the slowest answers are printed either way.
+All failures found are listed at the end; what Orca said over each exchange and the slowest
+answers are printed either way. ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log and
+ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there.
 """
 
 import html
@@ -27,6 +29,10 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.dont_write_bytecode = True  # the shared module below lies in the source tree: leave it as it is
+from atspi_client import children, find, game_app, pump_events, walk  # noqa: E402
+import atspi_client  # noqa: E402
 
 ANSWER_LIMIT = 0.3  # seconds a screen reader may wait for an answer from the game
 SPEECH_DELAY = 6.0  # seconds allowed for Orca to speak what the game has just told it
@@ -112,8 +118,10 @@ class Desktop:
     def start_reader(self):
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0"], "speechd.out")
-        self.start(["orca", "--replace", "--user-prefs", os.path.join(self.work, "orca")],
-                   "orca.log")
+        orca = ["orca", "--replace", "--user-prefs", os.path.join(self.work, "orca")]
+        if os.environ.get("ZUK_E2E_ORCA_DEBUG"):
+            orca.append("--debug-file=" + os.path.realpath(os.environ["ZUK_E2E_ORCA_DEBUG"]))
+        self.start(orca, "orca.log")
         deadline = time.monotonic() + 60
         while not any("screen reader on" in u.lower() for u in self.speech.read()):
             if time.monotonic() > deadline:
@@ -200,48 +208,6 @@ def heard_whole(utterances, text):
 
 
 # --- the game on the accessibility bus ---------------------------------------------------------
-
-
-def pump_events():
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def children(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def walk(node, depth=0):
-    """node and everything below it, tables' cells left out."""
-    yield node
-    if depth < 12 and node.get_role() != Atspi.Role.TABLE:
-        for child in children(node):
-            yield from walk(child, depth + 1)
-
-
-def find(node, test, depth=0):
-    if test(node):
-        return node
-    if depth > 12 or node.get_role() == Atspi.Role.TABLE:
-        return None
-    for child in children(node):
-        found = find(child, test, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def game_app():
-    for app in children(Atspi.get_desktop(0)):
-        if find(app, lambda n: n.get_role() == Atspi.Role.FRAME
-                and n.get_name() == "  ZUK !!") is not None:
-            app.set_cache_mask(Atspi.Cache.NONE)
-            return app
-    return None
 
 
 def labelled(app, description):
@@ -557,11 +523,7 @@ def main():
         desktop.env["QT_QPA_PLATFORM"] = "xcb"
         game_process = desktop.start([program], "game.log", cwd=game_folder)
 
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi as atspi, GLib as glib
-        Atspi, GLib = atspi, glib
-        Atspi.init()
+        Atspi, GLib = atspi_client.connect()
 
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                                  "^  ZUK !!$"], env=desktop.env, capture_output=True, text=True,
@@ -610,6 +572,13 @@ def main():
             problem("Orca's 'where am I' key reached the game")
         # 3: the next click must play.
         play_exchange(game, listener, 3)
+        if game_process.poll() is not None:
+            problem(f"the game ended with status {game_process.returncode}")
+        with open(os.path.join(work, "game.log"), errors="replace") as f:
+            faults = [line for line in f
+                      if re.search(r"ERROR: [A-Za-z]+Sanitizer|runtime error:", line)]
+        if faults:
+            problem("the sanitizers reported a fault: " + "".join(faults))
     except Stop as stop:
         problems.append(str(stop))
     finally:
