@@ -12,13 +12,14 @@ The game runs in a scratch copy of the data. Three exchanges are played by click
 - every text shown on the message line, every cry, every new score and, once the roaming square
   settles, the target square's row and column (counted from 1) must be spoken;
 - a click while Blue's roaming square runs raises the error box, whose text must be spoken;
-- Orca's "where am I" key (keypad Enter) pressed in the middle of an exchange must not cost a
-  move: the next click plays;
+- Orca's "where am I" key (keypad Enter) pressed in the pause after Blue's letter must not cost
+  a move: the next click plays; the window must not change in that pause;
 - meanwhile the game is asked about its message line and scores over the accessibility bus
   without pause, and every answer, also during the game's pauses, must come within 300 ms.
 All failures found are listed at the end; what Orca said over each exchange and the slowest
 answers are printed either way. ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log and
-ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there.
+ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there, and ZUK_E2E_SCREENSHOT=file.png keeps
+a picture of the window taken in a pause while Orca reads the game.
 """
 
 import html
@@ -134,6 +135,15 @@ class Desktop:
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=20)
+
+    def grab(self, window, keep=None):
+        """The window's pixels; keep names a picture file to write them to as well."""
+        pixels = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
+                                env=self.env, capture_output=True, check=True, timeout=20).stdout
+        if keep:
+            subprocess.run(["import", "-window", str(window), keep], env=self.env, check=True,
+                           timeout=20)
+        return pixels
 
     def stop(self):
         for process in reversed(self.processes):
@@ -561,9 +571,23 @@ def main():
         def where_am_i():
             game.watch("Blue's letter", 60, lambda: game.message.strip().startswith(
                 "Blue played"))
+            # The game now pauses for a second; it answers the bus but repaints nothing.
+            began = time.monotonic()
+            before = desktop.grab(game.window)
             after_key = Listener(desktop)
             after_key.mark()
             desktop.xdotool("key", "KP_Enter")
+            game.poll()
+            after = desktop.grab(game.window, os.environ.get("ZUK_E2E_SCREENSHOT"))
+            took = time.monotonic() - began
+            if took > 0.8:
+                print(f"screen not compared: the two pictures took {took:.1f} s, too long for "
+                      "the pause")
+            elif before != after:
+                problem("the window changed during the pause after Blue's letter")
+            else:
+                print(f"the window stayed the same over {took:.2f} s of the pause after Blue's "
+                      "letter, questions answered and the key pressed")
             # Orca answers its key by saying what has the focus.
             after_key.expect(game, "Orca's 'where am I' key", phrases=[focused])
 
