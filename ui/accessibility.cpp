@@ -48,11 +48,9 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
                                  static_cast<QAccessible::Role>(role.toInt()));
 }
 
+// Before anything names the widget: naming it makes Qt build its interface.
 void GiveRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRole, static_cast<int>(role));
-    // As for the labels below: an interface Qt built before the role was set is dropped.
-    if (QAccessibleInterface* built = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
 }
 
 // A widget that takes no room, draws nothing and lets every click through.
@@ -85,10 +83,10 @@ void NameMainControls(const MainControls& c) {
     c.RedGrid->setAccessibleName(QStringLiteral("Red's rack"));
     c.BlueGrid->setAccessibleName(QStringLiteral("Blue's rack"));
     // The markers are coloured shapes, not windows: pictures of whose turn it is.
-    c.Turn1->setAccessibleName(QStringLiteral("Red's turn"));
-    c.Turn2->setAccessibleName(QStringLiteral("Blue's turn"));
     GiveRole(c.Turn1, QAccessible::Graphic);
     GiveRole(c.Turn2, QAccessible::Graphic);
+    c.Turn1->setAccessibleName(QStringLiteral("Red's turn"));
+    c.Turn2->setAccessibleName(QStringLiteral("Blue's turn"));
     c.CheckWd->setAccessibleName(QStringLiteral("Word to look up"));
     SayWhatItShows(c.RedScoLbl, "Red's score");
     SayWhatItShows(c.BluScoLbl, "Blue's score");
@@ -96,17 +94,22 @@ void NameMainControls(const MainControls& c) {
     SayWhatItShows(c.ZukLbl, "Cry");
 }
 
-QWidget* MakeSpokenNotice(QWidget& host) {
+QList<QWidget*> MakeSpokenNotices(QWidget& host, int count) {
     // Inside a status bar, so a reader speaks the text alone, without "notification" before it.
     QWidget* bar = Invisible(&host);
     bar->setObjectName("speech");
-    bar->setAccessibleName(QStringLiteral("Game messages"));
     GiveRole(bar, QAccessible::StatusBar);
-    QWidget* notice = Invisible(bar);
-    notice->setObjectName("notice");
-    GiveRole(notice, QAccessible::Notification);
+    bar->setAccessibleName(QStringLiteral("Game messages"));
+    QList<QWidget*> notices;
+    for (int i = 0; i < count; ++i) {
+        QWidget* notice = Invisible(bar);
+        notice->setObjectName("notice");
+        GiveRole(notice, QAccessible::Notification);
+        notice->hide(); // shown only to be spoken
+        notices << notice;
+    }
     bar->show();
-    return notice;
+    return notices;
 }
 
 } // namespace zuk::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QLabel;
 class QWidget;
 
@@ -15,8 +17,8 @@ void InstallAccessibility();
 // assistive technology. The window captions stay as they are.
 void NameMainControls(const MainControls& controls);
 
-// A notification for assistive technology, a child of host that takes no room and draws nothing;
-// readers speak its name each time it is shown.
-QWidget* MakeSpokenNotice(QWidget& host);
+// Notifications for assistive technology, hidden, inside a child of host that takes no room and
+// draws nothing; readers speak a notification's name each time it is shown.
+QList<QWidget*> MakeSpokenNotices(QWidget& host, int count);
 
 } // namespace zuk::ui

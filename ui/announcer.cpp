@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QWidget>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "ui/accessibility.h"
 
@@ -43,10 +44,15 @@ void Announcer::Speak(const QString& text) {
 #else
     // Readers speak a notification when it is shown, not when its text changes: give it the
     // text, then hide and show it again. It has no size and draws nothing.
-    if (!notice_) notice_ = MakeSpokenNotice(host_);
-    notice_->setAccessibleName(text);
-    notice_->hide();
-    notice_->show();
+    if (!notices_[0]) {
+        const QList<QWidget*> made = MakeSpokenNotices(host_, static_cast<int>(notices_.size()));
+        std::copy(made.begin(), made.end(), notices_.begin());
+    }
+    QWidget* notice = notices_[next_];
+    next_ = (next_ + 1) % notices_.size();
+    notice->setAccessibleName(text);
+    notice->hide();
+    notice->show();
 #endif
 }
 

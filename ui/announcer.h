@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 
 class QWidget;
 
@@ -24,7 +26,12 @@ class Announcer {
 
     QWidget& host_;
     QStringList pending_;
-    QPointer<QWidget> notice_; // built at the first announcement (older Qt only)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Built at the first announcement. Taken in turn: a reader that reads a notice's text some
+    // time after it was shown still finds that notice's own text, not the next announcement's.
+    std::array<QPointer<QWidget>, 4> notices_;
+    std::size_t next_ = 0;
+#endif
 };
 
 // How a queued run of texts is spoken: in order, as sentences.

@@ -107,6 +107,8 @@ Form2::Form2(std::filesystem::path dir, QWidget* parent)
 
     Label1->setObjectName("Label1");
     Label1->setText("Instructions");
+    // The heading names the text box for a screen reader, as a form's label does.
+    Label1->setBuddy(Memo1);
     Label1->setFont(LayoutFont("MS Sans Serif", ScaledBy102(18, dpi), true));
     PlaceDesigned(*Label1, 248, 0, 107, 24, dpi);
     // The designed width is the text's width in the designed face; a wider substitute must

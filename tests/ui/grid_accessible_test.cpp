@@ -6,9 +6,11 @@
 #include "game/chance.h"
 #include "game/game_state.h"
 #include "tests/support/data_files.h"
+#include "tests/support/reader_active.h"
 #include "tests/support/temp_dir.h"
 #include "ui/accessibility.h"
 #include "ui/game_grid.h"
+#include "ui/grid_accessible.h"
 #include "ui/main_window.h"
 #include "ui/qt_display.h"
 
@@ -48,7 +50,11 @@ class GridAccessibleTest : public QObject {
             for (int col = 0; col < kBoardSide; ++col) {
                 QCOMPARE(CellName(c.SG, col, row), Expected(s.Board[BoardIndex(row, col)]));
                 const bool target = BoardIndex(row, col) == s.TargetSquare;
-                QCOMPARE(Of(c.SG)->tableInterface()->cellAt(row, col)->state().selected, target);
+                QAccessibleInterface* cell = Of(c.SG)->tableInterface()->cellAt(row, col);
+                QCOMPARE(cell->state().selected, target);
+                // Found by its place alone, also in a flat review of the board.
+                QCOMPARE(cell->text(QAccessible::Description),
+                         CellPlace(col, row) + (target ? ", your next letter goes here" : ""));
             }
         for (int row = 0; row < kRackSide; ++row)
             for (int col = 0; col < kRackSide; ++col) {
@@ -126,6 +132,65 @@ class GridAccessibleTest : public QObject {
         QCOMPARE(CellName(grid.get(), 0, 0), name);
     }
 
+    void aCellsDescriptionGivesItsPlaceAndItsNote() {
+        auto grid = Rack();
+        QAccessibleTableInterface* t = Of(grid.get())->tableInterface();
+        auto described = [&](int row, int col) {
+            return t->cellAt(row, col)->text(QAccessible::Description);
+        };
+        QCOMPARE(described(2, 3), QString("row 3, column 4"));
+        QCOMPARE(described(0, 0), QString("row 1, column 1"));
+        grid->SetCellNote(3, 2, "goes here");
+        QCOMPARE(described(2, 3), QString("row 3, column 4, goes here"));
+        // One note at a time: a new one moves it.
+        grid->SetCellNote(0, 0, "now here");
+        QCOMPARE(described(2, 3), QString("row 3, column 4"));
+        QCOMPARE(described(0, 0), QString("row 1, column 1, now here"));
+        grid->ClearCellNote();
+        QCOMPARE(described(0, 0), QString("row 1, column 1"));
+    }
+
+    // A key in the focused rack still plays nothing, but the reader's focus follows the cell it
+    // reaches, so the reader says its letter and place.
+    void aKeyInTheRackTakesTheReadersFocusToTheCellItReaches() {
+        static QList<QAccessibleInterface*> focused;
+        focused.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::Focus) focused << e->accessibleInterface();
+        });
+        test::SetReaderActive(true);
+        auto state = std::make_unique<GameState>();
+        test::TempDir dir;
+        test::CopyGameData(dir.path());
+        ClockChance chance;
+        chance.Seed(3);
+        Form1 form(*state, chance, dir.path(), false);
+        form.display().sleeper = [](int) {};
+        form.Initialize();
+        const MainControls& c = form.controls();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        c.RedGrid->setFocus();
+        QVERIFY(c.RedGrid->hasFocus());
+        const std::string pool = state->LetterPool;
+
+        QTest::keyClick(c.RedGrid, Qt::Key_Right);
+        QAccessibleTableInterface* rack = Of(c.RedGrid)->tableInterface();
+        QAccessibleInterface* reached = rack->cellAt(0, 1);
+        QVERIFY(!focused.isEmpty());
+        QCOMPARE(focused.last(), reached);
+        QCOMPARE(Of(c.RedGrid)->focusChild(), reached);
+        QVERIFY(reached->state().focused);
+        QVERIFY(!rack->cellAt(0, 0)->state().focused);
+        QCOMPARE(reached->text(QAccessible::Name), CellName(c.RedGrid, 1, 0));
+        QCOMPARE(reached->text(QAccessible::Description), QString("row 1, column 2"));
+        QCOMPARE(c.Label11->text(), QString("Use mouse to click"));
+        QCOMPARE(state->LetterPool, pool);
+
+        test::SetReaderActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+
     void theHighlightIsTheSelection() {
         auto grid = Rack();
         QAccessibleTableInterface* t = Of(grid.get())->tableInterface();
@@ -174,6 +239,11 @@ class GridAccessibleTest : public QObject {
         QCOMPARE(Of(c.SG)->text(QAccessible::Name), QString("Board"));
         QCOMPARE(Of(c.RedGrid)->text(QAccessible::Name), QString("Red's rack"));
         QCOMPARE(Of(c.BlueGrid)->text(QAccessible::Name), QString("Blue's rack"));
+        // The turn markers are pictures of whose turn it is, not windows.
+        for (auto [marker, name] : {std::pair{c.Turn1, "Red's turn"}, {c.Turn2, "Blue's turn"}}) {
+            QCOMPARE(Of(marker)->role(), QAccessible::Graphic);
+            QCOMPARE(Of(marker)->text(QAccessible::Name), QString(name));
+        }
         QCOMPARE(Of(c.Label11)->text(QAccessible::Name),
                  QString("Message line: Your turn - click a letter"));
         QCOMPARE(Of(c.Label11)->text(QAccessible::Description), QString("Message line"));

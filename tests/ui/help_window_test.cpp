@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -216,6 +217,17 @@ class HelpWindowTest : public QObject {
         QTest::keyClick(f.form.Memo1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.form.Button1);
         QCOMPARE(f.Shown(), QString("text"));
+    }
+
+    // A screen reader reaching the text box hears what it holds, not a nameless text.
+    void TheTextBoxIsNamedByItsHeading() {
+        HelpFixture f;
+        QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(f.form.Memo1);
+        QVERIFY(memo);
+        QCOMPARE(memo->text(QAccessible::Name), QString("Instructions"));
+        const auto labels = memo->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.at(0).first->object(), f.form.Label1);
     }
 };
 
