@@ -263,7 +263,7 @@ class Timing:
         self.slowest.sort(reverse=True)
         del self.slowest[5:]
         if during.strip().startswith("Blue played"):
-            # The game's longest pause, a second, follows Blue's letter.
+            # Shown through the game's longest pause, a second, and Red's roaming square.
             self.in_blue_pause.append(took)
         return answer
 
@@ -282,8 +282,9 @@ class Timing:
             lines.append(f"    {took * 1000:6.1f} ms for {what} while the message line read "
                          f"'{during}'")
         if self.in_blue_pause:
-            lines.append(f"slowest of {len(self.in_blue_pause)} answers in the pause after "
-                         f"Blue's letter: {max(self.in_blue_pause) * 1000:.1f} ms")
+            lines.append(f"slowest of {len(self.in_blue_pause)} answers while Blue's letter "
+                         f"was shown (its 1 s pause and Red's roaming square): "
+                         f"{max(self.in_blue_pause) * 1000:.1f} ms")
         return "\n".join(lines)
 
 
