@@ -234,9 +234,8 @@ def named(app, name):
     return node
 
 
-def shown_text(node, description):
+def shown_text(name, description):
     """A label's text as shown: its name without the leading 'Description: ' if it has one."""
-    name = node.get_name()
     prefix = description + ": "
     return name[len(prefix):] if name.startswith(prefix) else name
 
@@ -299,9 +298,9 @@ class Game:
         self.cry_label = labelled(app, "Cry")
         self.cry = None
         self.timing = Timing()
-        self.message = shown_text(self.message_label, "Message line")
+        self.message = shown_text(self.message_label.get_name(), "Message line")
         self.scores = {who: self.read_score(who) for who in self.score_labels}
-        self.shown = [self.message]  # message line texts, in order, since the last mark
+        self.shown = [self.message]  # message line texts and cries, in order, since the mark
         self.new_scores = []
         # Rack cells never move: their centres are taken once, while the game is idle.
         self.rack_centres = []
@@ -311,7 +310,7 @@ class Game:
             self.rack_centres.append((box.x + box.width // 2, box.y + box.height // 2))
 
     def read_score(self, who):
-        text = shown_text(self.score_labels[who], f"{who}'s score")
+        text = shown_text(self.score_labels[who].get_name(), f"{who}'s score")
         return int(text) if text.isdigit() else None
 
     def poll(self):
@@ -320,8 +319,7 @@ class Game:
         text = self.timing.ask("the message line's name", self.message_label.get_name,
                                self.message)
         if text is not None:
-            prefix = "Message line: "
-            text = text[len(prefix):] if text.startswith(prefix) else text
+            text = shown_text(text, "Message line")
             if text != self.message:
                 self.message = text
                 self.shown.append(text)
@@ -329,7 +327,7 @@ class Game:
             name = self.timing.ask(f"{who}'s score", label.get_name, self.message)
             if name is None:
                 continue
-            value = name.rsplit(": ", 1)[-1]
+            value = shown_text(name, f"{who}'s score")
             if value.isdigit() and int(value) != self.scores[who]:
                 self.scores[who] = int(value)
                 self.new_scores.append((who, int(value)))
@@ -338,8 +336,8 @@ class Game:
         if states is not None:
             cry = None
             if states.contains(Atspi.StateType.SHOWING):
-                cry = self.timing.ask("the cry", lambda: shown_text(self.cry_label, "Cry"),
-                                      self.message)
+                cry = self.timing.ask("the cry", self.cry_label.get_name, self.message)
+                cry = cry and shown_text(cry, "Cry")
             if cry != self.cry:
                 self.cry = cry
                 if cry:
@@ -388,7 +386,8 @@ class Game:
         return node.get_name()
 
     def error_box(self):
-        """The text of a shown window of the game other than its main window, if any."""
+        """A shown window of the game other than its main window and all the text in it, or
+        None and None."""
         for window in children(self.app):
             if window.get_name() == "  ZUK !!" or not window.get_state_set().contains(
                     Atspi.StateType.SHOWING):
