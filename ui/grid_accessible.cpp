@@ -192,11 +192,15 @@ namespace {
 GridAccessible* TableOf(GameGrid& grid) {
     return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
 }
+
+// The grid's table while a client listens; without one, null, and nothing is built.
+GridAccessible* ListenedTableOf(GameGrid& grid) {
+    return QAccessible::isActive() ? TableOf(grid) : nullptr;
+}
 } // namespace
 
 void NotifyGridCellChanged(GameGrid& grid, int col, int row) {
-    if (!QAccessible::isActive()) return;
-    GridAccessible* table = TableOf(grid);
+    GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     QAccessibleTableModelChangeEvent change(&grid, QAccessibleTableModelChangeEvent::DataChanged);
     change.setFirstRow(row);
@@ -209,8 +213,7 @@ void NotifyGridCellChanged(GameGrid& grid, int col, int row) {
 }
 
 void NotifyGridHighlightChanged(GameGrid& grid) {
-    if (!QAccessible::isActive()) return;
-    GridAccessible* table = TableOf(grid);
+    GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     for (int i : table->TakeSelectionChanges()) {
         QAccessibleInterface* cell = table->child(i);
@@ -225,16 +228,14 @@ void NotifyGridHighlightChanged(GameGrid& grid) {
 }
 
 void NotifyGridCellDescribed(GameGrid& grid, int col, int row) {
-    if (!QAccessible::isActive()) return;
-    GridAccessible* table = TableOf(grid);
+    GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     QAccessibleEvent described(table->cellAt(row, col), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
 }
 
 void NotifyGridFocusMoved(GameGrid& grid) {
-    if (!QAccessible::isActive()) return;
-    GridAccessible* table = TableOf(grid);
+    GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     if (QAccessibleInterface* cell = table->focusChild()) {
         QAccessibleEvent focus(cell, QAccessible::Focus);

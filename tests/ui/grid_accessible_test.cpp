@@ -35,6 +35,25 @@ class GridAccessibleTest : public QObject {
         if (c == kBonus) return "bonus square";
         return QString(QChar(c));
     }
+    // A main window over a copy of the game's files, dealt with a seeded clock, pausing not at
+    // all and failing the test at any box.
+    struct DealtWindow {
+        std::unique_ptr<GameState> state = std::make_unique<GameState>();
+        test::TempDir dir;
+        ClockChance chance;
+        std::unique_ptr<Form1> form;
+        explicit DealtWindow(int seed) {
+            test::CopyGameData(dir.path());
+            chance.Seed(seed);
+            form = std::make_unique<Form1>(*state, chance, dir.path(), false);
+            form->display().sleeper = [](int) {};
+            form->display().boxes = [](QtDisplay::Box, const QString& text, const QString&) {
+                QFAIL(qPrintable("unexpected box: " + text));
+            };
+            form->Initialize();
+        }
+    };
+
     static std::unique_ptr<GameGrid> Rack() {
         auto grid = std::make_unique<GameGrid>(5, 5, 23, 1, CellText::TopLeft, nullptr);
         grid->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -159,14 +178,9 @@ class GridAccessibleTest : public QObject {
             if (e->type() == QAccessible::Focus) focused << e->accessibleInterface();
         });
         test::SetReaderActive(true);
-        auto state = std::make_unique<GameState>();
-        test::TempDir dir;
-        test::CopyGameData(dir.path());
-        ClockChance chance;
-        chance.Seed(3);
-        Form1 form(*state, chance, dir.path(), false);
-        form.display().sleeper = [](int) {};
-        form.Initialize();
+        DealtWindow w(3);
+        Form1& form = *w.form;
+        const GameState* state = w.state.get();
         const MainControls& c = form.controls();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -222,17 +236,9 @@ class GridAccessibleTest : public QObject {
     }
 
     void theMainWindowReadsAsTheGameStands() {
-        auto state = std::make_unique<GameState>();
-        test::TempDir dir;
-        test::CopyGameData(dir.path());
-        ClockChance chance;
-        chance.Seed(11);
-        Form1 form(*state, chance, dir.path(), false);
-        form.display().sleeper = [](int) {};
-        form.display().boxes = [](QtDisplay::Box, const QString& text, const QString&) {
-            QFAIL(qPrintable("unexpected box: " + text));
-        };
-        form.Initialize();
+        DealtWindow w(11);
+        Form1& form = *w.form;
+        GameState* state = w.state.get();
         const MainControls& c = form.controls();
 
         // Names say what each control is; the labels' names carry what they show.
