@@ -39,6 +39,7 @@ ANSWER_LIMIT = 0.3  # seconds a screen reader may wait for an answer from the ga
 SPEECH_DELAY = 6.0  # seconds allowed for Orca to speak what the game has just told it
 TOTAL_LIMIT = 240  # seconds for the whole test, set-up included
 ERROR_TEXT = "Wait for the square to stop before clicking"
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
 
 Atspi = None
 GLib = None
@@ -511,10 +512,14 @@ def main():
     program, data = map(os.path.realpath, sys.argv[1:])
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         fail("run inside a session bus of its own: dbus-run-session -- " + sys.argv[0])
-    for tool in ("Xvfb", "xdotool", "orca", "speech-dispatcher",
-                 "/usr/libexec/at-spi-bus-launcher", "/usr/lib/speech-dispatcher-modules/sd_dummy"):
+    for tool in ("Xvfb", "xdotool", "import", "/usr/libexec/at-spi-bus-launcher"):
         if shutil.which(tool) is None and not os.access(tool, os.X_OK):
             fail(f"{tool} is not installed")
+    # The test command installs the screen reader; a build without it (a package build) skips.
+    for tool in ("orca", "speech-dispatcher", "/usr/lib/speech-dispatcher-modules/sd_dummy"):
+        if shutil.which(tool) is None and not os.access(tool, os.X_OK):
+            print(f"SKIP: {tool} is not installed")
+            sys.exit(SKIPPED)
 
     work = tempfile.mkdtemp(prefix="zuk-orca-")
     desktop = Desktop(work)
