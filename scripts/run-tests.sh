@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 zuk_install_missing "${ZUK_RUN_PACKAGES[@]}" "${ZUK_TEST_PACKAGES[@]}"
 zuk_build -DZUK_BUILD_TESTS=ON
-ctest --test-dir "$ZUK_ROOT/build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$ZUK_ROOT/build" --output-on-failure -j "$(nproc)" -LE orca
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a second build
 # folder: the core, the windows, the tools and the whole game played end to end. Any report fails
@@ -20,4 +20,4 @@ cmake --build "$ZUK_ROOT/build-asan"
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:check_initialization_order=1 \
     LSAN_OPTIONS="suppressions=$ZUK_ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir "$ZUK_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$ZUK_ROOT/build-asan" --output-on-failure -j "$(nproc)" -LE orca

@@ -18,6 +18,10 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # the shared module below lies in the source tree: leave it as it is
+from atspi_client import children, find, game_app, pump_events  # noqa: E402
+import atspi_client  # noqa: E402
+
 STEP = 0.1
 
 
@@ -53,18 +57,9 @@ def until(what, seconds, check):
         time.sleep(STEP)
 
 
-# --- the accessibility client, imported once the private buses are in place -------------------
+# --- the accessibility client, loaded once the private buses are in place --------------------
 Atspi = None
-GLib = None
 events = []
-
-
-def pump_events():
-    if GLib is None:
-        return
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
 
 
 def on_event(event):
@@ -73,37 +68,6 @@ def on_event(event):
         events.append((event.type, source.get_role_name(), source.get_name()))
     except Exception:  # a source gone while the event travelled
         pass
-
-
-def children(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def find(node, test, depth=0):
-    """The first accessible below node (itself included) for which test holds."""
-    if test(node):
-        return node
-    # Tables are leaves here: their cells are read through the table, not searched.
-    if depth > 12 or node.get_role() == Atspi.Role.TABLE:
-        return None
-    for child in children(node):
-        found = find(child, test, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def game_app():
-    desktop = Atspi.get_desktop(0)
-    for app in children(desktop):
-        if find(app, lambda n: n.get_role() == Atspi.Role.FRAME
-                and n.get_name() == "  ZUK !!") is not None:
-            app.set_cache_mask(Atspi.Cache.NONE)  # read the game itself, every time
-            return app
-    return None
 
 
 def named(app, name):
@@ -241,7 +205,7 @@ def dump(r):
 
 
 def main():
-    global Atspi, GLib
+    global Atspi
     if len(sys.argv) != 3:
         fail("usage: read_game_aloud.py PROGRAM DATA_FOLDER")
     program, data = map(os.path.realpath, sys.argv[1:])
@@ -269,11 +233,7 @@ def main():
         game_process = subprocess.Popen([program], cwd=work, env=env, stdout=log, stderr=log)
         started.append(game_process)
 
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi as atspi, GLib as glib
-        Atspi, GLib = atspi, glib
-        Atspi.init()
+        Atspi, _ = atspi_client.connect()
 
         app = until("the game on the accessibility bus", 60, game_app)
         game = Game(app)
