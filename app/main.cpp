@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <algorithm>
 #include <filesystem>
 
@@ -7,11 +6,12 @@
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "ui/game_application.h"
 #include "ui/main_window.h"
 #include "ui/secondary_windows.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    zuk::ui::GameApplication app(argc, argv);
     QApplication::setApplicationName("Zuk !!");
     QApplication::setDesktopFileName("zuk"); // desktops match the window to zuk.desktop by it
     QApplication::setWindowIcon(zuk::ui::AppIcon()); // every window carries the pencil

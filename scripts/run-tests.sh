@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 zuk_install_missing "${ZUK_RUN_PACKAGES[@]}" "${ZUK_TEST_PACKAGES[@]}"
 zuk_build -DZUK_BUILD_TESTS=ON
-ctest --test-dir "$ZUK_ROOT/build" --output-on-failure -j "$(nproc)" -LE orca
+ctest --test-dir "$ZUK_ROOT/build" --output-on-failure -j "$(nproc)"
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, in a second build
 # folder: the core, the windows, the tools and the whole game played end to end. Any report fails

@@ -14,6 +14,8 @@ ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
     dbus-daemon at-spi2-core python3-pyatspi dpkg-dev)
 # The window tests switch Qt's accessibility on without a screen reader (a private Qt interface).
 ZUK_TEST_PACKAGES+=(qt6-base-private-dev)
+# A game played with the screen reader Orca, whose speech is read from speech-dispatcher's log.
+ZUK_TEST_PACKAGES+=(orca speech-dispatcher)
 
 # Runs apt-get as root, through sudo for anyone else.
 zuk_apt_get() {

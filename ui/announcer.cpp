@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
+#include <utility>
 
 #include "ui/accessibility.h"
 
@@ -22,7 +23,31 @@ QString JoinedForSpeech(const QStringList& texts) {
     return spoken;
 }
 
-Announcer::Announcer(QWidget& host) : host_(host) {}
+Announcer::Announcer(QWidget& host, ShownNow shownNow)
+    : host_(host), shownNow_(std::move(shownNow)) {
+    QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void Announcer::accessibilityActiveChanged(bool active) {
+    if (!active) {
+        pending_.clear();
+        return;
+    }
+    // Whatever was said before the reader listened is lost: say what stands now, ahead of
+    // anything queued since. A flush is queued for the case that no handler runs now; a pause
+    // delivers it too.
+    QStringList now;
+    for (const QString& text : shownNow_()) {
+        if (!text.trimmed().isEmpty()) now << text.trimmed();
+    }
+    pending_ = now + pending_;
+    QMetaObject::invokeMethod(
+        &flusher_, [this] { Flush(); }, Qt::QueuedConnection);
+}
 
 void Announcer::Queue(const QString& text) {
     const QString spoken = text.trimmed();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAccessible>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <functional>
 
 class QWidget;
 
@@ -12,20 +15,31 @@ namespace zuk::ui {
 // Speaks what the game shows to a screen reader: texts queued while a handler runs are spoken
 // together as one announcement when they are flushed (before every event pass, pause and box),
 // so a quick run of messages is heard whole instead of each cutting off the one before. Nothing
-// is queued, built or sent while no assistive technology is active.
-class Announcer {
+// is queued, built or sent while no assistive technology is active. A reader that comes later
+// (it usually connects a moment after the window shows) first hears what the window shows then.
+class Announcer : private QAccessible::ActivationObserver {
   public:
+    using ShownNow = std::function<QStringList()>;
+
     // Announcements are made from a child of host, which must outlive the announcer.
-    explicit Announcer(QWidget& host);
+    Announcer(QWidget& host, ShownNow shownNow);
+    ~Announcer() override;
+    Announcer(const Announcer&) = delete;
+    Announcer& operator=(const Announcer&) = delete;
 
     void Queue(const QString& text);
     void Flush();
 
   private:
+    void accessibilityActiveChanged(bool active) override;
     void Speak(const QString& text);
 
     QWidget& host_;
+    ShownNow shownNow_;
     QStringList pending_;
+    // Receives the flush queued when a reader arrives; it goes, and the flush with it, with the
+    // announcer.
+    QObject flusher_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Built at the first announcement. Taken in turn: a reader that reads a notice's text some
     // time after it was shown still finds that notice's own text, not the next announcement's.

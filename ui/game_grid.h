@@ -37,6 +37,8 @@ class GameGrid : public QFrame {
     void SetCellNote(int col, int row, const QString& note);
     void ClearCellNote();
     QString CellNote(int col, int row) const;
+    // The cell that has the note, (-1, -1) when none has.
+    QPoint NotedCell() const { return noted_; }
 
     int ColumnCount() const { return cols_; }
     int RowCount() const { return rows_; }

@@ -1,5 +1,6 @@
 #include "ui/qt_display.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -31,6 +32,9 @@ namespace {
 int PointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
+constexpr int kReaderCatchUpMs = 300;
+const QString kRedTargetNote = QStringLiteral("your next letter goes here");
+const QString kBlueTargetNote = QStringLiteral("Blue's letter goes here");
 } // namespace
 
 QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
@@ -45,7 +49,19 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
           box.setTextFormat(Qt::PlainText);
           box.exec();
       }),
-      window_(window), c_(controls), announcer_(*controls.SG->parentWidget()) {}
+      window_(window), c_(controls),
+      announcer_(*controls.SG->parentWidget(), [this] { return ShownNow(); }) {}
+
+QStringList QtDisplay::ShownNow() const {
+    QStringList shown{c_.Label11->text()};
+    const QPoint target = c_.SG->NotedCell();
+    if (target.x() >= 0) {
+        const bool blue = c_.SG->CellNote(target.x(), target.y()) == kBlueTargetNote;
+        shown << (blue ? BluePlaysSpeech(target.x(), target.y())
+                       : NextLetterSpeech(*c_.SG, target.x(), target.y()));
+    }
+    return shown;
+}
 
 GameGrid& QtDisplay::Grid(Control grid) const {
     switch (grid) {
@@ -113,9 +129,7 @@ void QtDisplay::HighlightNone(Control grid) {
 }
 
 void QtDisplay::TargetSettled(int col, int row, bool blue) {
-    c_.SG->SetCellNote(col, row,
-                       blue ? QStringLiteral("Blue's letter goes here")
-                            : QStringLiteral("your next letter goes here"));
+    c_.SG->SetCellNote(col, row, blue ? kBlueTargetNote : kRedTargetNote);
     announcer_.Queue(blue ? BluePlaysSpeech(col, row) : NextLetterSpeech(*c_.SG, col, row));
 }
 
@@ -268,6 +282,10 @@ void QtDisplay::Beep() {
 
 void QtDisplay::ErrorBox(std::string_view text) {
     announcer_.Flush();
+    // The box answers a click. A screen reader hears of the click from the desktop, often after
+    // the box has opened; it then takes the box for a window the click went to and never reads
+    // its text. A moment's wait lets it take in the click first.
+    if (QAccessible::isActive()) sleeper(kReaderCatchUpMs);
     boxes(Box::Error, FromGameText(text), {});
 }
 

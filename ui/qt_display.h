@@ -58,6 +58,8 @@ class QtDisplay final : public Display {
     void RunTimeErrorBox(std::string_view message, std::string_view detail) override;
 
   private:
+    // What a reader that arrives now should hear first: the message line and the target square.
+    QStringList ShownNow() const;
     GameGrid& Grid(Control grid) const;
     QLabel& Label(Control label) const;
     QWidget& Widget(Control control) const;

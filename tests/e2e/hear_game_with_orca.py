@@ -475,8 +475,10 @@ def play_exchange(game, listener, index, during_blue=None):
 
 def refused_click(game, listener, index):
     """A click on Red's rack while Blue's roaming square runs: the error box opens and its text
-    is spoken; the box is then closed with its button."""
-    listener.mark()
+    is spoken; the box is then closed with its button. Its speech is followed from the click on
+    by a listener of its own: the exchange's listener must still hear the whole exchange."""
+    box_listener = Listener(listener.desktop)
+    box_listener.mark()
     game.click_rack(index)
     box = {}
 
@@ -492,8 +494,8 @@ def refused_click(game, listener, index):
         return []
     if ERROR_TEXT not in box["text"]:
         problem(f"the box that opened reads '{box['text']}'")
-    listener.expect(game, "the error box", [ERROR_TEXT])
-    refusal = listener.said()
+    box_listener.expect(game, "the error box", [ERROR_TEXT])
+    refusal = box_listener.said()
     button = find(box["window"], lambda n: n.get_role() == Atspi.Role.PUSH_BUTTON)
     if button is None:
         fail("the error box has no button on the accessibility bus")

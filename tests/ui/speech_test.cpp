@@ -146,6 +146,28 @@ class SpeechTest : public QObject {
         }
     }
 
+    // A reader connects a moment after the window shows: what was said before is lost, so it
+    // first hears what stands now, even while the game only waits for a click.
+    void aReaderThatComesLaterHearsWhatIsShownNow() {
+        form->Initialize();
+        QVERIFY(h.announcements.isEmpty());
+        test::SetReaderActive(true);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(h.announcements.size(), 1);
+        QCOMPARE(MissingInOrder({"Your turn - click a letter", TargetSpeech(*state, *c().SG)},
+                                h.announcements),
+                 QString());
+
+        // A reader that comes while Blue's square has settled hears where Blue plays.
+        test::SetReaderActive(false);
+        h.announcements.clear();
+        form->display().TargetSettled(2, 7, true);
+        test::SetReaderActive(true);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(h.announcements.size(), 1);
+        QVERIFY(h.announcements[0].endsWith(BluePlaysSpeech(2, 7)));
+    }
+
     void aRefusalIsHeardEachTime() {
         test::SetReaderActive(true);
         form->Initialize();
