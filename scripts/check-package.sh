@@ -236,8 +236,10 @@ elif command -v piuparts >/dev/null; then
             "$release" "$base.new.tar.gz" "$MIRROR"
         mv -- "$base.new.tar.gz" "$base"
     fi
+    # Debian 13's debconf keeps the folder it unpacks any package's templates into (the
+    # dependencies have some); it is debconf's, not the package's.
     piuparts --distribution="$release" --mirror="$MIRROR" --basetgz="$base" \
-        "$deb" >"$work/piuparts.log" 2>&1 || {
+        --ignore=/var/cache/debconf/tmp.ci/ "$deb" >"$work/piuparts.log" 2>&1 || {
         tail -n 40 "$work/piuparts.log"
         exit 1
     }
