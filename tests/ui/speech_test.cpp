@@ -29,12 +29,12 @@ Heard* heard = nullptr;
 
 void Listen(QAccessibleEvent* event) {
     if (!heard) return;
-    QAccessibleInterface* iface = event->accessibleInterface();
     QObject* object = event->object();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
         heard->announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #else
+    QAccessibleInterface* iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface &&
         iface->role() == QAccessible::Notification)
         heard->announcements << iface->text(QAccessible::Name);
