@@ -14,8 +14,9 @@
 #   scripts/check-package.sh RELEASE [OUT_FOLDER]
 #
 # RELEASE is bookworm, trixie or sid. OUT_FOLDER (default shots/) receives, named after the
-# release: package-build-RELEASE.log, lintian-RELEASE.txt, package-check-RELEASE.log (with the
-# autopkgtest summary), package-check-RELEASE.png, autopkgtest-RELEASE/ and the built packages.
+# release: package-build-RELEASE.log, lintian-RELEASE.txt, lintian-verdict-RELEASE.txt,
+# package-check-RELEASE.log (with the autopkgtest summary), package-check-RELEASE.png,
+# autopkgtest-RELEASE/ and the built packages.
 # Needs root, mmdebstrap and network access to a Debian mirror (ZUK_MIRROR, default
 # http://deb.debian.org/debian). The downloaded packages and piuparts' base system are kept in
 # ZUK_CHECK_CACHE (default ~/.cache/zuk-check-package) so that a second run is quicker; the
@@ -116,14 +117,19 @@ echo "check-package: built $(basename "$deb") (log: $out/package-build-$release.
 grep -E '^[0-9]+% tests passed|^Total Test time|^end-to-end tests skipped' \
     "$out/package-build-$release.log" || :
 echo "check-package: lintian of $release said:"
-lintian_clean=true
 if [ -s "$out/lintian-$release.txt" ]; then
-    # The other checks still run, so one run shows every finding.
     sed 's/^/  /' "$out/lintian-$release.txt"
-    lintian_clean=false
 else
     echo "  (nothing)"
 fi
+# Only the tags the committed list expects on this release, each for its reason, may appear,
+# and every one listed must still appear. The other checks still run, so one run shows every
+# finding.
+lintian_clean=true
+sh "$work/src/zuk/scripts/lintian-verdict.sh" "$release" "$out/lintian-$release.txt" \
+    "$work/src/zuk/scripts/check-package-expected-tags" >"$out/lintian-verdict-$release.txt" ||
+    lintian_clean=false
+sed 's/^/  /' "$out/lintian-verdict-$release.txt"
 cp -- "$deb" "$work/zuk.deb"
 cp -r -- "$work/src/zuk" "$work/source"
 
@@ -230,8 +236,10 @@ elif command -v piuparts >/dev/null; then
             "$release" "$base.new.tar.gz" "$MIRROR"
         mv -- "$base.new.tar.gz" "$base"
     fi
+    # Debian 13's debconf keeps the folder it unpacks any package's templates into (the
+    # dependencies have some); it is debconf's, not the package's.
     piuparts --distribution="$release" --mirror="$MIRROR" --basetgz="$base" \
-        "$deb" >"$work/piuparts.log" 2>&1 || {
+        --ignore=/var/cache/debconf/tmp.ci/ "$deb" >"$work/piuparts.log" 2>&1 || {
         tail -n 40 "$work/piuparts.log"
         exit 1
     }
@@ -240,7 +248,7 @@ else
     echo "check-package: piuparts not installed; skipped" | tee -a "$out/package-check-$release.log"
 fi
 if ! $lintian_clean; then
-    echo "check-package: failed on $release: lintian found tags (see above)"
+    echo "check-package: failed on $release: lintian's tags are not the expected ones (see above)"
     exit 1
 fi
 echo "check-package: passed on $release"
