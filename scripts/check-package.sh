@@ -195,6 +195,8 @@ cat >"$work/as-player.sh" <<'EOF'
 #!/bin/sh
 # Runs inside the fresh system as the player, in a login shell with a fresh HOME.
 set -eu
+# A desktop session has a UTF-8 locale; the bare system has none, and Qt would say so.
+export LANG=C.UTF-8
 echo "zuk on the player's PATH: $(command -v zuk)"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     zuk 2>/tmp/zuk.err &
