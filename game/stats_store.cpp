@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <iostream>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "game/atomic_file.h"
 #include "game/backup_file.h"
@@ -94,7 +97,7 @@ std::string UnsavedNote() {
 std::string WrittenNote(const std::string& name) {
     return "The results were written to " + name + " all the same.";
 }
-std::string LostNote(ConstStatsValues kept) {
+std::string GamesText(ConstStatsValues kept) {
     static constexpr const char* kCategories[] = {
         "Hard without bonus squares", "Medium without bonus squares", "Easy without bonus squares",
         "Hard with bonus squares",    "Medium with bonus squares",    "Easy with bonus squares"};
@@ -107,7 +110,10 @@ std::string LostNote(ConstStatsValues kept) {
                  kCategories[row] + ", " + std::to_string(kept[row * 3 + 2]) + " won, best score " +
                  std::to_string(kept[row * 3]);
     }
-    return "These results are lost: " + games + ".";
+    return games;
+}
+std::string LostNote(ConstStatsValues kept) {
+    return "These results are lost: " + GamesText(kept) + ".";
 }
 std::string BackupPlanNote(const std::string& name) {
     return name + " will be kept unchanged as a backup (" + name +
@@ -121,6 +127,62 @@ std::string BackupMadeNote(const std::string& name, const std::string& backup) {
 std::string Lines(const std::string& first, const std::string& second) {
     return first.empty() ? second : first + "\n" + second;
 }
+
+// Where the program ends without its window, standard error is all that is left to tell.
+void Tell(const std::string& line) {
+    std::cerr << "zuk: " << line << std::endl;
+}
+
+// What the window shows while another copy of the game holds the lock: it goes on answering
+// (repainting, the window manager's ping, a screen reader), and after a moment the message line
+// says what the game waits for. A program that is ending waits only until its bound and shows
+// nothing: its window may be gone.
+class LockWait {
+  public:
+    explicit LockWait(Game& game) : game_(game) {}
+    ~LockWait() {
+        if (shown_) game_.display.SetCaption(Control::Label11, before_);
+    }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+
+    bool operator()() {
+        using Clock = std::chrono::steady_clock;
+        if (!game_.endBy) {
+            // A save by a running copy takes milliseconds: only a longer wait is worth a word.
+            if (!shown_ && Clock::now() - start_ >= kQuietWait) {
+                before_ = game_.display.Caption(Control::Label11);
+                game_.display.SetCaption(Control::Label11, kWaitMessage);
+                shown_ = true;
+            }
+            game_.display.ProcessEvents();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+        return !game_.endBy || Clock::now() < *game_.endBy;
+    }
+
+  private:
+    static constexpr int kStepMs = 10;
+    static constexpr auto kQuietWait = std::chrono::milliseconds(300);
+    static constexpr const char* kWaitMessage = "Waiting for another copy of the game";
+    Game& game_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    bool shown_ = false;
+    std::string before_;
+};
+
+// Marks a save as under way for as long as it runs.
+class Saving {
+  public:
+    explicit Saving(Game& game) : game_(game), before_(game.saving) { game_.saving = true; }
+    ~Saving() { game_.saving = before_; }
+    Saving(const Saving&) = delete;
+    Saving& operator=(const Saving&) = delete;
+
+  private:
+    Game& game_;
+    bool before_;
+};
 
 // A save that failed after its text reached the file: the games are in the file, once.
 class WrittenAllTheSame : public InOutError {
@@ -154,9 +216,11 @@ void SaveKept(Game& game) {
     bool reportedAlready = false;
     fs::path backup;
     {
+        const Saving saving(game);
         // Another copy of the game in this folder may have saved since this game began: its
         // results are read again under the lock, and this copy's games added to them.
-        const SaveLock lock(target, path);
+        LockWait wait(game);
+        const SaveLock lock(target, path, std::ref(wait));
         if (lock.Held()) RemoveStaleTemporaryFiles(path);
         Table read;
         std::ranges::copy(TableOf(s.StatsTable), read.begin());
@@ -193,20 +257,32 @@ void SaveKept(Game& game) {
     // since is named now.
     if (!backup.empty() && !reportedAlready) {
         const bool beside = FolderOf(target) == FolderOf(path);
-        game.display.RunTimeErrorBox(
-            unreadable->what(),
-            BackupMadeNote(kStatsFile, beside ? backup.filename().string() : backup.string()));
+        const std::string note =
+            BackupMadeNote(kStatsFile, beside ? backup.filename().string() : backup.string());
+        if (game.endBy)
+            Tell(std::string(unreadable->what()) + ". " + note);
+        else
+            game.display.RunTimeErrorBox(unreadable->what(), note);
     }
 }
 
-// As above; a failure that leaves the games unsaved says so beneath its message.
-void SaveKept(Game& game, const std::string& unsavedNote) {
+// As above; a failure that leaves the games unsaved says so beneath its message: they wait for
+// the next save while the game goes on, and are lost when it ends. A program that is ending
+// says on standard error what it saved or lost instead of throwing.
+void SaveKept(Game& game, bool goingOn) {
+    Table kept;
+    std::ranges::copy(TableOf(game.state.UnsavedStats), kept.begin());
     try {
         SaveKept(game);
-    } catch (const WrittenAllTheSame&) {
-        throw;
+        if (game.endBy) Tell("saved in " + std::string(kStatsFile) + ": " + GamesText(kept) + ".");
+    } catch (const WrittenAllTheSame& e) {
+        if (!game.endBy) throw;
+        Tell(std::string(e.what()) + ": " + e.detail());
     } catch (const InOutError& e) {
-        throw InOutError(e.what(), Lines(e.detail(), unsavedNote));
+        const bool lost = !goingOn || game.quitRequested || game.endBy;
+        const std::string detail = Lines(e.detail(), lost ? LostNote(kept) : UnsavedNote());
+        if (!game.endBy) throw InOutError(e.what(), detail);
+        Tell(std::string(e.what()) + ": " + detail);
     }
 }
 
@@ -270,11 +346,11 @@ void RecordGameResult(Game& game) {
         if (s.RedScore > s.BlueScore) unsaved[*start + 2] = Sum(unsaved[*start + 2], 1);
     }
 
-    SaveKept(game, UnsavedNote());
+    SaveKept(game, true);
 }
 
 void SaveKeptResults(Game& game) {
-    if (HasKeptResults(game.state)) SaveKept(game, LostNote(TableOf(game.state.UnsavedStats)));
+    if (HasKeptResults(game.state)) SaveKept(game, false);
 }
 
 } // namespace zuk

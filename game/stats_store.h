@@ -35,6 +35,8 @@ void ReadStats(Game& game);
 // folder). A file that cannot be read is first kept whole under a backup name; the error box
 // names it unless the new game's box named that very file. A failed save leaves the old file
 // whole and keeps the games for the next save, unless their text reached the file all the same.
+// While another copy holds the lock the window goes on (its events are handled) and, after a
+// moment, the message line says so.
 void RecordGameResult(Game& game);
 
 // Whether finished games wait for a save that failed.
@@ -42,6 +44,9 @@ bool HasKeptResults(const GameState& s);
 
 // Saves the games kept by failed saves as a game's end saves them, for the program's closing;
 // nothing when none are kept. A failure throws InOutError that says which results are lost.
+// Once game.endBy is set (the program ends other than through its window), another copy's lock
+// is waited for only until then, nothing is shown, and a line on standard error says what was
+// saved or lost instead.
 void SaveKeptResults(Game& game);
 
 // The file's numbers as the next save writes them with the kept games counted in: the high score
