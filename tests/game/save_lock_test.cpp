@@ -176,6 +176,15 @@ TEST(SaveLock, WhileAnotherCopySavesTheWindowGoesOnAndSaysWhatItWaitsFor) {
     EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 8, 4));
 }
 
+TEST(SaveLock, ANewGameAskedForDuringTheWaitIsDealtOnceTheSaveIsDone) {
+    test::GameFixture f;
+    f.chance.FallBackTo(1); // the new game's deal
+    EndGameWhileHeld(f, &SaveForASecond, [&f] { PlayAgClick(f.game); });
+    EXPECT_EQ(f.dir.Read(kStatsFile), HardBonus(50, 8, 4));
+    EXPECT_EQ(f.s().RedScore, 0); // the new game
+    EXPECT_FALSE(f.game.newGameRequested);
+}
+
 TEST(SaveLock, ClosingTheWindowDuringTheWaitSavesOnceTheLockFreesOrSaysWhatIsLost) {
     for (const bool freed : {true, false}) {
         SCOPED_TRACE(freed ? "the other copy lets go" : "the other copy is stopped");
