@@ -11,7 +11,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/text_model.h"
 #include "game/help_text.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const zuk::fuzz::FuzzFolder folder;

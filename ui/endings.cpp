@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include "game/game.h"
-#include "game/run_time_error.h"
-#include "game/stats_store.h"
+#include "store/run_time_error.h"
+#include "store/stats_store.h"
 
 namespace zuk::ui {
 

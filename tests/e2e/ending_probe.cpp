@@ -10,7 +10,7 @@
 
 #include "game/chance.h"
 #include "game/game_state.h"
-#include "game/stats_store.h"
+#include "store/stats_store.h"
 #include "ui/endings.h"
 #include "ui/game_application.h"
 #include "ui/main_window.h"
