@@ -129,7 +129,8 @@ std::string Lines(const std::string& first, const std::string& second) {
 }
 
 // Where the program ends without its window, standard error is all that is left to tell.
-void Tell(const std::string& line) {
+void Tell(std::string line) {
+    std::ranges::replace(line, '\n', ' '); // one line, as a log keeps it
     std::cerr << "zuk: " << line << std::endl;
 }
 
