@@ -4,6 +4,7 @@
 #include "game/chance.h"
 #include "game/game_state.h"
 #include "ui/app_icon.h"
+#include "ui/endings.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/game_application.h"
@@ -17,8 +18,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(zuk::ui::AppIcon()); // every window carries the pencil
     zuk::ui::InstallFontSubstitutes();
 
-    // The game reads and writes its files in the folder it is started in.
-    const std::filesystem::path dir = std::filesystem::current_path();
+    // The game reads and writes its files in the folder it is started in, by names relative to
+    // it: a folder nested deeper than the longest path the system opens works all the same.
+    const std::filesystem::path dir = ".";
     // Laid out before the program runs (it needs no code to start empty), so the word table's
     // pages are touched only as far as the lists fill them.
     static constinit zuk::GameState state;
@@ -28,6 +30,8 @@ int main(int argc, char* argv[]) {
     // it is first shown.
     zuk::ui::Form1 form1(state, chance, dir);
     if (form1.QuitRequested()) return 0;
+    // From here on, however the program ends, the results the game holds are saved.
+    const zuk::ui::Endings endings(form1.game());
     zuk::ui::SecondaryWindows secondary(
         dir,
         [&form1](const QString& message, const QString& detail) {

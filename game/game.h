@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,12 @@ struct Game {
     // The statistics file that the new game found unreadable and reported, so that its end
     // replaces that file without a second box.
     std::optional<FileIdentity> reportedStats = std::nullopt;
+    // A save is under way (it may be waiting for another copy's lock, the window going on).
+    bool saving = false;
+    // Set once the program is asked to end other than through its window (a signal, the lost
+    // display): from then on a save waits for another copy's lock only until then, shows nothing
+    // and says on standard error what it saved or lost.
+    std::optional<std::chrono::steady_clock::time_point> endBy = std::nullopt;
 
     std::filesystem::path File(const char* name) const { return dir / name; }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <iostream>
 #include <optional>
+#include <thread>
 
 namespace zuk {
 
@@ -37,7 +40,7 @@ StatsValues TableOf(std::array<std::int32_t, kStatsCount + 1>& table) {
 std::string UnsavedNote() {
     return "The results not saved yet are kept and saved with the next finished game.";
 }
-std::string LostNote(ConstStatsValues kept) {
+std::string GamesText(ConstStatsValues kept) {
     static constexpr const char* kCategories[] = {
         "Hard without bonus squares", "Medium without bonus squares", "Easy without bonus squares",
         "Hard with bonus squares",    "Medium with bonus squares",    "Easy with bonus squares"};
@@ -50,28 +53,106 @@ std::string LostNote(ConstStatsValues kept) {
                  kCategories[row] + ", " + std::to_string(kept[row * 3 + 2]) + " won, best score " +
                  std::to_string(kept[row * 3]);
     }
-    return "These results are lost: " + games + ".";
+    return games;
 }
+std::string LostNote(ConstStatsValues kept) {
+    return "These results are lost: " + GamesText(kept) + ".";
+}
+
+// Where the program ends without its window, standard error is all that is left to tell.
+void Tell(std::string line) {
+    std::ranges::replace(line, '\n', ' '); // one line, as a log keeps it
+    std::cerr << "zuk: " << line << std::endl;
+}
+
+// What the window shows while another copy of the game holds the lock: it goes on answering
+// (repainting, the window manager's ping, a screen reader), and after a moment the message line
+// says what the game waits for. A program that is ending waits only until its bound and shows
+// nothing: its window may be gone.
+class LockWait {
+  public:
+    explicit LockWait(Game& game) : game_(game) {}
+    ~LockWait() {
+        if (shown_) game_.display.SetCaption(Control::Label11, before_);
+    }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+
+    bool operator()() {
+        using Clock = std::chrono::steady_clock;
+        if (!game_.endBy) {
+            // A save by a running copy takes milliseconds: only a longer wait is worth a word.
+            if (!shown_ && Clock::now() - start_ >= kQuietWait) {
+                before_ = game_.display.Caption(Control::Label11);
+                game_.display.SetCaption(Control::Label11, kWaitMessage);
+                shown_ = true;
+            }
+            game_.display.ProcessEvents();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+        return !game_.endBy || Clock::now() < *game_.endBy;
+    }
+
+  private:
+    static constexpr int kStepMs = 10;
+    static constexpr auto kQuietWait = std::chrono::milliseconds(300);
+    static constexpr const char* kWaitMessage = "Waiting for another copy of the game";
+    Game& game_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    bool shown_ = false;
+    std::string before_;
+};
+
+// Marks a save as under way for as long as it runs.
+class Saving {
+  public:
+    explicit Saving(Game& game) : game_(game), before_(game.saving) { game_.saving = true; }
+    ~Saving() { game_.saving = before_; }
+    Saving(const Saving&) = delete;
+    Saving& operator=(const Saving&) = delete;
+
+  private:
+    Game& game_;
+    bool before_;
+};
 // Saves the games not saved yet. Failures throw InOutError as the run-time gives it.
 void SaveKept(Game& game) {
     GameState& s = game.state;
-    const std::optional<StatsBackup> backup = SaveStats(
-        game.File(kStatsFile), TableOf(s.StatsTable), TableOf(s.UnsavedStats), game.reportedStats);
+    std::optional<StatsBackup> backup;
+    {
+        const Saving saving(game);
+        LockWait wait(game);
+        backup = SaveStats(game.File(kStatsFile), TableOf(s.StatsTable), TableOf(s.UnsavedStats),
+                           game.reportedStats, std::ref(wait));
+    }
     game.reportedStats.reset();
     // The new game's box already named a file it could not read; one that became unreadable
     // since is named now.
-    if (backup && !backup->reportedAlready)
-        game.display.RunTimeErrorBox(backup->error.what(), backup->Note());
+    if (backup && !backup->reportedAlready) {
+        if (game.endBy)
+            Tell(std::string(backup->error.what()) + ". " + backup->Note());
+        else
+            game.display.RunTimeErrorBox(backup->error.what(), backup->Note());
+    }
 }
 
-// As above; a failure that leaves the games unsaved says so beneath its message.
-void SaveKept(Game& game, const std::string& unsavedNote) {
+// As above; a failure that leaves the games unsaved says so beneath its message: they wait for
+// the next save while the game goes on, and are lost when it ends. A program that is ending
+// says on standard error what it saved or lost instead of throwing.
+void SaveKept(Game& game, bool goingOn) {
+    std::array<std::int32_t, kStatsCount> kept;
+    std::ranges::copy(TableOf(game.state.UnsavedStats), kept.begin());
     try {
         SaveKept(game);
-    } catch (const WrittenAllTheSame&) {
-        throw;
+        if (game.endBy) Tell("saved in " + std::string(kStatsFile) + ": " + GamesText(kept) + ".");
+    } catch (const WrittenAllTheSame& e) {
+        if (!game.endBy) throw;
+        Tell(std::string(e.what()) + ": " + e.detail());
     } catch (const InOutError& e) {
-        throw InOutError(e.what(), JoinLines(e.detail(), unsavedNote));
+        const bool lost = !goingOn || game.quitRequested || game.endBy;
+        const std::string detail = JoinLines(e.detail(), lost ? LostNote(kept) : UnsavedNote());
+        if (!game.endBy) throw InOutError(e.what(), detail);
+        Tell(std::string(e.what()) + ": " + detail);
     }
 }
 
@@ -94,11 +175,11 @@ void RecordGameResult(Game& game) {
         if (s.RedScore > s.BlueScore) unsaved[*start + 2] = SaturatingSum(unsaved[*start + 2], 1);
     }
 
-    SaveKept(game, UnsavedNote());
+    SaveKept(game, true);
 }
 
 void SaveKeptResults(Game& game) {
-    if (HasKeptResults(game.state)) SaveKept(game, LostNote(TableOf(game.state.UnsavedStats)));
+    if (HasKeptResults(game.state)) SaveKept(game, false);
 }
 
 } // namespace zuk

@@ -12,7 +12,9 @@ void ReadStats(Game& game);
 // Counts the finished game in its category (by Level and BonusMode) and saves it with the games
 // kept by earlier failed saves, on top of what the file holds now (SaveStats). A file that cannot
 // be read is first kept whole under a backup name; the error box names it unless the new game's
-// box named that very file. A failed save keeps the games for the next save.
+// box named that very file. A failed save keeps the games for the next save. While another copy
+// holds the lock the window goes on (its events are handled) and, after a moment, the message
+// line says so.
 void RecordGameResult(Game& game);
 
 // Whether finished games wait for a save that failed.
@@ -20,6 +22,9 @@ bool HasKeptResults(const GameState& s);
 
 // Saves the games kept by failed saves as a game's end saves them, for the program's closing;
 // nothing when none are kept. A failure throws InOutError that says which results are lost.
+// Once game.endBy is set (the program ends other than through its window), another copy's lock
+// is waited for only until then, nothing is shown, and a line on standard error says what was
+// saved or lost instead.
 void SaveKeptResults(Game& game);
 
 } // namespace zuk

@@ -20,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 // A save takes milliseconds, a slow memory stick a few seconds, and three copies ending their
 // games together wait for each other's saves: a holder that is running is waited for. One that
 // has been stopped for a while, that holds the lock for a minute or that cannot be seen (on
-// another machine) is taken for stuck.
+// another machine) is taken for stuck, and one that has exited at once: the lock outlives it only
+// in a process it started, which is no copy of the game.
 constexpr auto kStoppedWait = std::chrono::seconds(3);
 constexpr auto kUnseenWait = std::chrono::seconds(10);
 constexpr auto kLongestWait = std::chrono::seconds(60);
@@ -37,6 +38,7 @@ class StuckHolder {
         const pid_t holder = FlockHolder(fd);
         if (holder == ::getpid()) return true; // it cannot let go while this copy waits
         const ProcessState state = holder > 0 ? StateOf(holder) : ProcessState::Running;
+        if (state == ProcessState::Gone) return true;
         const auto limit = holder == 0                      ? kUnseenWait
                            : state == ProcessState::Stopped ? kStoppedWait
                                                             : kLongestWait;
@@ -56,28 +58,46 @@ class StuckHolder {
     ProcessState state_ = ProcessState::Running;
 };
 
-Locked Lock(int fd) {
+bool TryLock(int fd, Locked& locked) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        locked = Locked::Yes;
+        return true;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+        locked = Locked::No;
+        return true;
+    }
+    return false;
+}
+
+Locked Lock(int fd, const SaveLock::Waiting& waiting) {
     StuckHolder stuck;
+    Locked locked = Locked::Busy;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Locked::Yes;
-        if (errno != EWOULDBLOCK && errno != EINTR) return Locked::No;
-        if (stuck.GivenUp(fd)) return Locked::Busy;
-        ::usleep(kStepMicroseconds);
+        if (TryLock(fd, locked)) return locked;
+        // A holder that exits lets go as it goes: one more try tells that from a lock it left.
+        if (stuck.GivenUp(fd)) return TryLock(fd, locked) ? locked : Locked::Busy;
+        if (!waiting) {
+            ::usleep(kStepMicroseconds);
+        } else if (!waiting()) {
+            return TryLock(fd, locked) ? locked : Locked::Busy;
+        }
     }
 }
 
 } // namespace
-SaveLock::SaveLock(const std::filesystem::path& target, const std::filesystem::path& shown) {
+SaveLock::SaveLock(const std::filesystem::path& target, const std::filesystem::path& shown,
+                   const Waiting& waiting) {
     Locked locked = Locked::No;
     fd_ = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ >= 0) locked = Lock(fd_);
+    if (fd_ >= 0) locked = Lock(fd_, waiting);
     // The file itself, open for writing; a rename may replace it while we wait, so the lock
     // counts only if the name still leads to the file locked.
     for (int attempt = 0; locked == Locked::No && attempt < 10; ++attempt) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd_ < 0) break;
-        locked = Lock(fd_);
+        locked = Lock(fd_, waiting);
         if (locked != Locked::Yes) break;
         struct stat held {
         }, named{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace zuk {
 
@@ -9,10 +10,17 @@ namespace zuk {
 // that stays the same while the file is replaced by a rename, and exists before the file does.
 // Where the folder cannot be locked (network file systems lock only files open for writing), the
 // file itself is locked; where nothing can be locked, the save goes on unlocked. A lock that
-// another copy holds for longer than a save takes throws InOutError naming shown.
+// another copy holds for longer than a save takes, or whose holder has exited (a child it left
+// holds it on), throws InOutError naming shown.
 class SaveLock {
   public:
-    SaveLock(const std::filesystem::path& target, const std::filesystem::path& shown);
+    // Called between tries while another copy holds the lock, in place of a 10 ms sleep: it waits
+    // about that long, letting the window go on meanwhile, and returns false when the wait must
+    // end now.
+    using Waiting = std::function<bool()>;
+
+    SaveLock(const std::filesystem::path& target, const std::filesystem::path& shown,
+             const Waiting& waiting = {});
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;

@@ -6,7 +6,6 @@
 
 #include "store/atomic_file.h"
 #include "store/backup_file.h"
-#include "store/save_lock.h"
 #include "store/text_file.h"
 
 namespace zuk {
@@ -137,7 +136,8 @@ void ReadStatsAtStart(const fs::path& path, StatsValues values,
 }
 
 std::optional<StatsBackup> SaveStats(const fs::path& path, StatsValues known, StatsValues unsaved,
-                                     const std::optional<FileIdentity>& reported) {
+                                     const std::optional<FileIdentity>& reported,
+                                     const SaveLock::Waiting& waiting) {
     const fs::path target = LinkTarget(path);
     std::optional<RunTimeError> unreadable;
     bool reportedAlready = false;
@@ -145,7 +145,7 @@ std::optional<StatsBackup> SaveStats(const fs::path& path, StatsValues known, St
     {
         // Another copy of the game in this folder may have saved since this game began: its
         // results are read again under the lock, and this copy's games added to them.
-        const SaveLock lock(target, path);
+        const SaveLock lock(target, path, waiting);
         if (lock.Held()) RemoveStaleTemporaryFiles(path);
         Table read;
         std::ranges::copy(known, read.begin());

@@ -8,6 +8,7 @@
 
 #include "store/file_ops.h"
 #include "store/run_time_error.h"
+#include "store/save_lock.h"
 
 namespace zuk {
 
@@ -57,10 +58,12 @@ struct StatsBackup {
 // new contents and unsaved is zero. A file that cannot be read is first kept whole under a
 // backup name, which is returned. A failed save leaves the old file whole and throws InOutError,
 // keeping the games in unsaved, unless their text reached the file all the same
-// (WrittenAllTheSame, and they count as saved).
+// (WrittenAllTheSame, and they count as saved). waiting is called while another copy holds the
+// lock (SaveLock).
 std::optional<StatsBackup> SaveStats(const std::filesystem::path& path, StatsValues known,
                                      StatsValues unsaved,
-                                     const std::optional<FileIdentity>& reported);
+                                     const std::optional<FileIdentity>& reported,
+                                     const SaveLock::Waiting& waiting = {});
 
 // The file's numbers as the next save writes them with the kept games counted in: the high score
 // is the larger one, games and wins add up (staying at the top of the range).

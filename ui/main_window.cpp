@@ -329,6 +329,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::closeEvent(QCloseEvent* event) {
     // A move in progress stops at its next event pass instead of playing on in a hidden window.
     if (game_->running > 0) game_->quitRequested = true;
+    // A save waiting for another copy's lock goes on once the window is gone and, the program
+    // ending, says what it could not save.
+    if (game_->saving) {
+        event->accept();
+        QApplication::quit();
+        return;
+    }
     // Games whose save failed are saved once more; if that fails too, the player learns what is
     // lost before the window goes.
     try {

@@ -9,9 +9,10 @@
 # With "kept", another copy of the game seems to hang in the middle of its save all game long,
 # so the save at the game's end gives up with an error box and keeps the result; then that copy
 # goes away and the window is closed as the player closes it: closing saves the kept result, and
-# the game ends by itself.
+# the game ends by itself. With "kept-term" the game is then ended by SIGTERM instead, as a logout
+# or the window manager's "End Process" ends it: it saves the kept result and says so.
 #
-#   play_whole_game.sh PROGRAM DATA_FOLDER [kept]
+#   play_whole_game.sh PROGRAM DATA_FOLDER [kept|kept-term]
 #
 # ZUK_E2E_SCREENSHOT=file.png keeps a screenshot of the final screen; a failure always keeps one.
 set -euo pipefail
@@ -161,7 +162,7 @@ game_ends() { # how status
     [ "$status" -eq "$2" ] || { echo "FAIL: the game ended with status $status:"; cat "$work/game.log"; exit 1; }
 }
 
-if [ "$mode" = kept ]; then
+if [ "$mode" != "" ]; then
     # The other copy: it takes the folder's save lock and stops, as if frozen while saving.
     python3 -c 'import fcntl, os, signal, sys
 fd = os.open(sys.argv[1], os.O_RDONLY)
@@ -189,7 +190,7 @@ for cell in $(seq 0 24); do
 done
 
 zeros="0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
-if [ "$mode" = kept ]; then
+if [ "$mode" != "" ]; then
     # The save at the game's end gives up on the stopped copy: the box tells, the file stays.
     box=""
     until [ -n "$box" ]; do
@@ -233,13 +234,20 @@ else
     fail "no result shown on the screen"
 fi
 
-if [ "$mode" = kept ]; then
+if [ "$mode" != "" ]; then
     # The other copy goes away; the player closes the window, which saves the kept result.
     kill -KILL "$holder"
     wait "$holder" 2>/dev/null || true
     holder=""
-    python3 "$here/close_window.py" "$window" || fail "the window could not be asked to close"
-    game_ends "when its window was closed" 0
+    if [ "$mode" = kept-term ]; then
+        kill -TERM "$game"
+        game_ends "on SIGTERM" 143
+        grep -q '^zuk: saved in sta.dat: 1 game on Hard with bonus squares' "$work/game.log" ||
+            fail "nothing said of the save: $(cat "$work/game.log")"
+    else
+        python3 "$here/close_window.py" "$window" || fail "the window could not be asked to close"
+        game_ends "when its window was closed" 0
+    fi
 fi
 
 content="$(stats)"
@@ -258,8 +266,10 @@ done
 [ "$result" = "TIE" ] || [ "${n[9]}" -gt 0 ] || [ "$won" -eq 0 ] \
     || fail "Red won with a high score of 0"
 
-if [ "$mode" = kept ]; then
-    echo "PASS: $result, kept at the game's end and saved when the window closed, in $((SECONDS - started)) s"
+if [ "$mode" != "" ]; then
+    how="the window closed"
+    [ "$mode" = kept-term ] && how="SIGTERM ended the game"
+    echo "PASS: $result, kept at the game's end and saved when $how, in $((SECONDS - started)) s"
     exit 0
 fi
 

@@ -154,6 +154,23 @@ check "broken list link replaced by the list" same "$data/L7.wri" "$folder/L7.wr
 check "nothing created through a broken sta.dat link" [ ! -e "$tmp/nowhere" ]
 rm -f "$folder/L5.wri"
 
+# A word list or help text that is no file to read, or larger than the game reads, is left for
+# the game to report: the start neither reads it nor waits for it.
+for case in fifo zero sparse; do
+    rm -f "$folder/L4.wri" "$folder/ZukHelp" "$FAKE_OUT"
+    case $case in
+    fifo) mkfifo "$folder/L4.wri" "$folder/ZukHelp" ;;
+    zero) ln -s /dev/zero "$folder/L4.wri" && ln -s /dev/zero "$folder/ZukHelp" ;;
+    sparse) truncate -s 64G "$folder/L4.wri" && truncate -s 65537 "$folder/ZukHelp" ;;
+    esac
+    timeout 20 env -u XDG_DATA_HOME HOME="$home" ZUK_PROGRAM="$program" ZUK_DATA="$data" \
+        "$launcher" 2>/dev/null
+    check "start with a $case list and help" [ $? -eq 0 ]
+    check "the game ran with a $case list and help" started_in "$folder"
+    check "the $case list left in place" [ -e "$folder/L4.wri" ] || [ -L "$folder/L4.wri" ]
+done
+rm -f "$folder/L4.wri" "$folder/ZukHelp"
+
 # A record that cannot be replaced stops the start with a message, before the game runs and
 # without leaving temporary files.
 rm -f "$folder/.kept.sha256"
