@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/grid_accessible.h"
+#include "ui/pixel_snap.h"
 
 namespace zuk::ui {
 
@@ -209,10 +210,10 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
     if (hasFocus()) NotifyGridFocusMoved(*this);
 }
 
-void GameGrid::PaintCell(QPainter& painter, int col, int row) const {
+void GameGrid::PaintCell(QPainter& painter, const PixelSnap& snap, int col, int row) const {
     const QRect r = CellRect(col, row);
     const bool selected = IsHighlighted(col, row);
-    if (selected) painter.fillRect(r, palette().color(QPalette::Highlight));
+    if (selected) painter.fillRect(snap.Area(r), palette().color(QPalette::Highlight));
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString& text = texts_[row * cols_ + col];
     painter.save();
@@ -226,34 +227,59 @@ void GameGrid::PaintCell(QPainter& painter, int col, int row) const {
     painter.restore();
 }
 
+void GameGrid::PaintFrame(QPainter& painter, const PixelSnap& snap) {
+    using Side = PixelSnap::Side;
+    auto ring = [&](int k, const QColor& topLeft, const QColor& bottomRight) {
+        painter.fillRect(snap.FrameLine(Side::Top, k), topLeft);
+        painter.fillRect(snap.FrameLine(Side::Left, k), topLeft);
+        painter.fillRect(snap.FrameLine(Side::Bottom, k), bottomRight);
+        painter.fillRect(snap.FrameLine(Side::Right, k), bottomRight);
+    };
+    const QPalette& pal = palette();
+    if (frameShape() == QFrame::WinPanel && frameShadow() == QFrame::Sunken) {
+        // Shadowed above and to the left, lit below and to the right, two lines deep.
+        ring(0, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+        ring(1, pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
+    } else if (frameShape() == QFrame::Box && frameShadow() == QFrame::Plain) {
+        for (int k = 0; k < frameWidth(); ++k)
+            ring(k, pal.color(QPalette::WindowText), pal.color(QPalette::WindowText));
+    } else {
+        drawFrame(&painter);
+    }
+}
+
 void GameGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFrame(&painter);
-    const QRect inside = contentsRect();
+    const PixelSnap snap(painter, rect(), frameWidth());
+    PaintFrame(painter, snap);
+    const QRectF inside = snap.Inside();
     painter.setClipRect(inside);
     painter.fillRect(inside, palette().color(QPalette::Base));
     painter.setFont(font());
     for (int row = 0; row < rows_; ++row)
         for (int col = 0; col < cols_; ++col)
-            PaintCell(painter, col, row);
+            PaintCell(painter, snap, col, row);
     if (gridLine_ <= 0) return;
-    // Each cell's line runs along its right and bottom edges, in the style's table line colour.
+    // Each cell's line runs along its right and bottom edges, in the style's table line colour;
+    // a line that falls on the frame is hidden by it.
     QStyleOption option;
     option.initFrom(this);
     const int hint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
     const QColor lineColour =
         hint == -1 ? palette().color(QPalette::Mid) : QColor::fromRgba(static_cast<QRgb>(hint));
-    painter.setPen(QPen(lineColour, gridLine_));
+    const QRect in = contentsRect();
     const QRect last = CellRect(cols_ - 1, rows_ - 1);
-    const int right = last.right() + gridLine_;
-    const int bottom = last.bottom() + gridLine_;
+    const int right = std::min(last.right() + gridLine_, in.right());
+    const int bottom = std::min(last.bottom() + gridLine_, in.bottom());
     for (int col = 0; col < cols_; ++col) {
         const int x = CellRect(col, 0).right() + 1;
-        painter.drawLine(x, inside.top(), x, bottom);
+        if (x <= in.right())
+            painter.fillRect(snap.VerticalLine(x, gridLine_, in.top(), bottom), lineColour);
     }
     for (int row = 0; row < rows_; ++row) {
         const int y = CellRect(0, row).bottom() + 1;
-        painter.drawLine(inside.left(), y, right, y);
+        if (y <= in.bottom())
+            painter.fillRect(snap.HorizontalLine(y, gridLine_, in.left(), right), lineColour);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace zuk::ui {
 
+class PixelSnap;
+
 // How a grid writes its cell texts: at the cell's top left, or centred with its top 2 pixels
 // above the cell (Red's rack).
 enum class CellText { TopLeft, CentredRaised };
@@ -77,7 +79,9 @@ class GameGrid : public QFrame {
     void SelectTo(QPoint cell);
     // Where an arrow, Home or End key moves the current cell; kNoCell for other keys.
     QPoint CellAfterKey(int key) const;
-    void PaintCell(QPainter& painter, int col, int row) const;
+    void PaintCell(QPainter& painter, const PixelSnap& snap, int col, int row) const;
+    // The frame in whole device pixels, so that at any scale its lines are whole and even.
+    void PaintFrame(QPainter& painter, const PixelSnap& snap);
 
     int cols_;
     int rows_;

@@ -90,8 +90,12 @@ void Form1::BuildControls() {
     client->setObjectName("client");
     client->setFixedSize(435, 576);
     client->setAutoFillBackground(true);
+    // The scores and the message line are black on the designed grey-blue, as are the rack
+    // letters below: a dark desktop's light text would hardly read on it. The board and the
+    // look-up box keep the desktop's own window and text colours.
     QPalette pal = client->palette();
     pal.setColor(QPalette::Window, kGreyBlueColour);
+    pal.setColor(QPalette::WindowText, Qt::black);
     client->setPalette(pal);
     client->setFont(LayoutFont("MS Sans Serif", 11));
     setCentralWidget(client);
@@ -135,6 +139,7 @@ void Form1::BuildControls() {
         grid->setLineWidth(1);
         QPalette gp = grid->palette();
         gp.setColor(QPalette::Base, kGreyBlueColour);
+        gp.setColor(QPalette::Text, Qt::black);
         grid->setPalette(gp);
         grid->setFocusPolicy(Qt::StrongFocus);
     }
