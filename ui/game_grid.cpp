@@ -13,7 +13,7 @@
 namespace zuk::ui {
 
 GameGrid::GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent)
-    : QFrame(parent), cols_(cols), rows_(rows), gridLine_(gridLine), textPlacement_(text),
+    : SnappedFrame(parent), cols_(cols), rows_(rows), gridLine_(gridLine), textPlacement_(text),
       cellSize_(cellSize, cellSize), texts_(cols * rows, QStringLiteral(" ")) {
     // The highlight looks the same whether or not the grid has the focus.
     QPalette pal = palette();
@@ -125,7 +125,7 @@ void GameGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         pressedInside_ = contentsRect().contains(event->position().toPoint());
     if (event->button() != Qt::LeftButton || cell == kNoCell) {
-        QFrame::mousePressEvent(event);
+        SnappedFrame::mousePressEvent(event);
         return;
     }
     pressed_ = cell;
@@ -225,27 +225,6 @@ void GameGrid::PaintCell(QPainter& painter, const PixelSnap& snap, int col, int 
         painter.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
     painter.restore();
-}
-
-void GameGrid::PaintFrame(QPainter& painter, const PixelSnap& snap) {
-    using Side = PixelSnap::Side;
-    auto ring = [&](int k, const QColor& topLeft, const QColor& bottomRight) {
-        painter.fillRect(snap.FrameLine(Side::Top, k), topLeft);
-        painter.fillRect(snap.FrameLine(Side::Left, k), topLeft);
-        painter.fillRect(snap.FrameLine(Side::Bottom, k), bottomRight);
-        painter.fillRect(snap.FrameLine(Side::Right, k), bottomRight);
-    };
-    const QPalette& pal = palette();
-    if (frameShape() == QFrame::WinPanel && frameShadow() == QFrame::Sunken) {
-        // Shadowed above and to the left, lit below and to the right, two lines deep.
-        ring(0, pal.color(QPalette::Dark), pal.color(QPalette::Light));
-        ring(1, pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
-    } else if (frameShape() == QFrame::Box && frameShadow() == QFrame::Plain) {
-        for (int k = 0; k < frameWidth(); ++k)
-            ring(k, pal.color(QPalette::WindowText), pal.color(QPalette::WindowText));
-    } else {
-        drawFrame(&painter);
-    }
 }
 
 void GameGrid::paintEvent(QPaintEvent*) {

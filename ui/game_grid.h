@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QFrame>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+
+#include "ui/snapped_frame.h"
 
 namespace zuk::ui {
 
@@ -17,7 +18,7 @@ enum class CellText { TopLeft, CentredRaised };
 // no scrolling. A rectangle of cells can be selected with the mouse or, with Shift, the arrow
 // keys. Drawn by hand: an item view costs far more to create and to keep than three small grids
 // of letters need.
-class GameGrid : public QFrame {
+class GameGrid : public SnappedFrame {
     Q_OBJECT
   public:
     GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent);
@@ -80,8 +81,6 @@ class GameGrid : public QFrame {
     // Where an arrow, Home or End key moves the current cell; kNoCell for other keys.
     QPoint CellAfterKey(int key) const;
     void PaintCell(QPainter& painter, const PixelSnap& snap, int col, int row) const;
-    // The frame in whole device pixels, so that at any scale its lines are whole and even.
-    void PaintFrame(QPainter& painter, const PixelSnap& snap);
 
     int cols_;
     int rows_;

@@ -11,15 +11,16 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
+#include "reader/accessibility.h"
 #include "store/run_time_error.h"
 #include "store/stats_store.h"
-#include "reader/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/layout_font.h"
 #include "ui/message_line.h"
 #include "ui/qt_display.h"
+#include "ui/snapped_frame.h"
 
 namespace zuk::ui {
 
@@ -31,12 +32,12 @@ const QColor kBlueColour(kBlue.r, kBlue.g, kBlue.b);
 
 QFrame* TurnMarker(QWidget* parent, QRect geometry, const QColor& fill) {
     // A filled rectangle with a black outline; a palette is far cheaper at start than a style
-    // sheet.
-    auto* marker = new QFrame(parent);
+    // sheet. It fills itself inside its outline: at 125 % the outline takes the outermost whole
+    // pixels, and a background filled to the widget's edge would show past it.
+    auto* marker = new SnappedFrame(parent);
     marker->setGeometry(geometry);
     marker->setFrameStyle(QFrame::Box | QFrame::Plain);
     marker->setLineWidth(1);
-    marker->setAutoFillBackground(true);
     QPalette pal = marker->palette();
     pal.setColor(QPalette::Window, fill);
     pal.setColor(QPalette::WindowText, Qt::black);

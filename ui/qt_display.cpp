@@ -11,10 +11,10 @@
 #include <stdexcept>
 
 #include "reader/bus_pause.h"
+#include "reader/spoken_text.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/message_line.h"
-#include "reader/spoken_text.h"
 
 namespace zuk::ui {
 

@@ -100,26 +100,25 @@ double TextContrast(const QImage& image, QRect area) {
     return best;
 }
 
-// The coloured runs met on one row (or column) of device pixels across a grid, inside its
-// rectangle: the frame's lines and the grid lines, each as colour and width.
+// The coloured runs met on one row (or column) of device pixels across a widget, through a
+// point of it, inside its rectangle: the frame's lines and the grid lines, each as colour and
+// width. Pixels of the inside's colour are left out.
 struct Run {
     QRgb colour;
     int width;
 };
-std::vector<Run> Runs(const QImage& image, const GameGrid& grid, bool across, double scale) {
-    const QRect r = DeviceRect(grid, grid.rect(), scale);
-    const QRect cell = DeviceRect(grid, grid.CellRect(0, 0), scale);
-    const QRgb base = grid.palette().color(QPalette::Base).rgb();
+std::vector<Run> Runs(const QImage& image, const QWidget& w, QRgb inside, QPoint through,
+                      bool across, double scale) {
+    const QRect r = DeviceRect(w, w.rect(), scale);
+    const QPoint at = DeviceRect(w, QRect(through, QSize(1, 1)), scale).topLeft();
+    auto pixel = [&](int i) { return across ? image.pixel(i, at.y()) : image.pixel(at.x(), i); };
     std::vector<Run> runs;
     const int from = across ? r.left() : r.top(), to = across ? r.right() : r.bottom();
     for (int i = from; i <= to; ++i) {
-        const QRgb c =
-            across ? image.pixel(i, cell.center().y()) : image.pixel(cell.center().x(), i);
-        if ((c & 0xffffff) == (base & 0xffffff)) continue;
-        const bool joins = !runs.empty() && runs.back().colour == c &&
-                           (across ? image.pixel(i - 1, cell.center().y())
-                                   : image.pixel(cell.center().x(), i - 1)) == c;
-        if (joins)
+        const QRgb c = pixel(i);
+        if (qRgb(qRed(c), qGreen(c), qBlue(c)) == qRgb(qRed(inside), qGreen(inside), qBlue(inside)))
+            continue;
+        if (!runs.empty() && runs.back().colour == c && pixel(i - 1) == c)
             ++runs.back().width;
         else
             runs.push_back({c, 1});
@@ -170,18 +169,29 @@ class DesktopLookTest : public QObject {
         QApplication::setPalette(palette);
         QStringList faults;
 
-        // The grids with empty cells: the same lines at the scale as at 100 %, each as many
-        // device pixels wide per pixel as every other.
+        // The grids with empty cells and the turn markers: the same lines at the scale as at 100 %,
+        // each as many device pixels wide per pixel as every other.
         Form1 form(*state, chance, dir->path(), false);
         form.display().sleeper = [](int) {};
         const MainControls& c = form.controls();
         const QImage plain = Picture(form, 1.0);
         const QImage scaled = Picture(form, scale);
+        struct Lined {
+            const QWidget* widget;
+            QPalette::ColorRole inside;
+            QPoint through;
+        };
+        std::vector<Lined> lined;
         for (const GameGrid* grid : {c.SG, c.RedGrid, c.BlueGrid})
+            lined.push_back({grid, QPalette::Base, grid->CellRect(0, 0).center()});
+        for (const QWidget* marker : {c.Turn1, c.Turn2})
+            lined.push_back({marker, QPalette::Window, marker->rect().center()});
+        for (const auto& [widget, inside, through] : lined)
             for (bool across : {true, false}) {
-                const auto want = Runs(plain, *grid, across, 1.0);
-                const auto got = Runs(scaled, *grid, across, scale);
-                const QString where = grid->objectName() + (across ? " across" : " down");
+                const QRgb fill = widget->palette().color(inside).rgb();
+                const auto want = Runs(plain, *widget, fill, through, across, 1.0);
+                const auto got = Runs(scaled, *widget, fill, through, across, scale);
+                const QString where = widget->objectName() + (across ? " across" : " down");
                 if (want.size() != got.size()) {
                     faults << QString("%1: %2 lines, %3 at 100%")
                                   .arg(where)
