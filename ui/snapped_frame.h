@@ -8,9 +8,12 @@ namespace zuk::ui {
 
 class PixelSnap;
 
-// A frame whose lines lie on whole device pixels, so that at any scale (125 % too) each is
-// whole and as thick as the others: a flat box in the text colour, or a sunken 3-D panel. The
-// inside is filled with the window colour; a subclass that draws more paints its own inside.
+// Draws a frame's lines on whole device pixels, so that at any scale (125 % too) each is whole
+// and as thick as the others: a flat box in the text colour, or a sunken 3-D panel; other
+// shapes as the style draws them.
+void PaintSnappedFrame(QPainter& painter, QFrame& frame, const PixelSnap& snap);
+
+// A frame drawn so, its inside filled with the window colour.
 class SnappedFrame : public QFrame {
     Q_OBJECT
   public:
@@ -18,7 +21,6 @@ class SnappedFrame : public QFrame {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void PaintFrame(QPainter& painter, const PixelSnap& snap);
 };
 
 } // namespace zuk::ui
