@@ -1,3 +1,4 @@
+#include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
 
@@ -12,6 +13,9 @@
 #include "ui/secondary_windows.h"
 
 int main(int argc, char* argv[]) {
+    // Qt's GTK platform theme starts GTK, whose own accessibility bridge would add a second,
+    // empty "zuk" beside the game on the accessibility bus; Qt's bridge speaks for the game.
+    qputenv("NO_AT_BRIDGE", "1");
     zuk::ui::GameApplication app(argc, argv);
     QApplication::setApplicationName("Zuk !!");
     QApplication::setDesktopFileName("zuk"); // desktops match the window to zuk.desktop by it

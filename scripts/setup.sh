@@ -12,6 +12,8 @@ ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
 # Packages for the tests and benchmarks on top of those.
 ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi dpkg-dev)
+# The message line is tested with the faces a desktop gives in place of a missing narrow sans.
+ZUK_TEST_PACKAGES+=(fonts-dejavu-extra fonts-urw-base35)
 # The window tests switch Qt's accessibility on without a screen reader (a private Qt interface).
 ZUK_TEST_PACKAGES+=(qt6-base-private-dev)
 # A game played with the screen reader Orca, whose speech is read from speech-dispatcher's log.

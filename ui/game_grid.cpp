@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "reader/grid_accessible.h"
+#include "ui/pixel_snap.h"
+#include "ui/snapped_frame.h"
 
 namespace zuk::ui {
 
@@ -124,7 +126,7 @@ void GameGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         pressedInside_ = contentsRect().contains(event->position().toPoint());
     if (event->button() != Qt::LeftButton || cell == kNoCell) {
-        QFrame::mousePressEvent(event);
+        ReadableGrid::mousePressEvent(event);
         return;
     }
     pressed_ = cell;
@@ -209,10 +211,10 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
     if (hasFocus()) reader::NotifyGridFocusMoved(*this);
 }
 
-void GameGrid::PaintCell(QPainter& painter, int col, int row) const {
+void GameGrid::PaintCell(QPainter& painter, const PixelSnap& snap, int col, int row) const {
     const QRect r = CellRect(col, row);
     const bool selected = IsHighlighted(col, row);
-    if (selected) painter.fillRect(r, palette().color(QPalette::Highlight));
+    if (selected) painter.fillRect(snap.Area(r), palette().color(QPalette::Highlight));
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString& text = texts_[row * cols_ + col];
     painter.save();
@@ -228,32 +230,36 @@ void GameGrid::PaintCell(QPainter& painter, int col, int row) const {
 
 void GameGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFrame(&painter);
-    const QRect inside = contentsRect();
+    const PixelSnap snap(painter, rect(), frameWidth());
+    PaintSnappedFrame(painter, *this, snap);
+    const QRectF inside = snap.Inside();
     painter.setClipRect(inside);
     painter.fillRect(inside, palette().color(QPalette::Base));
     painter.setFont(font());
     for (int row = 0; row < rows_; ++row)
         for (int col = 0; col < cols_; ++col)
-            PaintCell(painter, col, row);
+            PaintCell(painter, snap, col, row);
     if (gridLine_ <= 0) return;
-    // Each cell's line runs along its right and bottom edges, in the style's table line colour.
+    // Each cell's line runs along its right and bottom edges, in the style's table line colour;
+    // a line that falls on the frame is hidden by it.
     QStyleOption option;
     option.initFrom(this);
     const int hint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
     const QColor lineColour =
         hint == -1 ? palette().color(QPalette::Mid) : QColor::fromRgba(static_cast<QRgb>(hint));
-    painter.setPen(QPen(lineColour, gridLine_));
+    const QRect in = contentsRect();
     const QRect last = CellRect(cols_ - 1, rows_ - 1);
-    const int right = last.right() + gridLine_;
-    const int bottom = last.bottom() + gridLine_;
+    const int right = std::min(last.right() + gridLine_, in.right());
+    const int bottom = std::min(last.bottom() + gridLine_, in.bottom());
     for (int col = 0; col < cols_; ++col) {
         const int x = CellRect(col, 0).right() + 1;
-        painter.drawLine(x, inside.top(), x, bottom);
+        if (x <= in.right())
+            painter.fillRect(snap.VerticalLine(x, gridLine_, in.top(), bottom), lineColour);
     }
     for (int row = 0; row < rows_; ++row) {
         const int y = CellRect(0, row).bottom() + 1;
-        painter.drawLine(inside.left(), y, right, y);
+        if (y <= in.bottom())
+            painter.fillRect(snap.HorizontalLine(y, gridLine_, in.left(), right), lineColour);
     }
 }
 

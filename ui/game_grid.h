@@ -8,6 +8,8 @@
 
 namespace zuk::ui {
 
+class PixelSnap;
+
 // How a grid writes its cell texts: at the cell's top left, or centred with its top 2 pixels
 // above the cell (Red's rack).
 enum class CellText { TopLeft, CentredRaised };
@@ -78,7 +80,7 @@ class GameGrid : public reader::ReadableGrid {
     void SelectTo(QPoint cell);
     // Where an arrow, Home or End key moves the current cell; kNoCell for other keys.
     QPoint CellAfterKey(int key) const;
-    void PaintCell(QPainter& painter, int col, int row) const;
+    void PaintCell(QPainter& painter, const PixelSnap& snap, int col, int row) const;
 
     int cols_;
     int rows_;

@@ -20,6 +20,7 @@
 #include "ui/layout_font.h"
 #include "ui/message_line.h"
 #include "ui/qt_display.h"
+#include "ui/snapped_frame.h"
 
 namespace zuk::ui {
 
@@ -31,12 +32,12 @@ const QColor kBlueColour(kBlue.r, kBlue.g, kBlue.b);
 
 QFrame* TurnMarker(QWidget* parent, QRect geometry, const QColor& fill) {
     // A filled rectangle with a black outline; a palette is far cheaper at start than a style
-    // sheet.
-    auto* marker = new QFrame(parent);
+    // sheet. It fills itself inside its outline: at 125 % the outline takes the outermost whole
+    // pixels, and a background filled to the widget's edge would show past it.
+    auto* marker = new SnappedFrame(parent);
     marker->setGeometry(geometry);
     marker->setFrameStyle(QFrame::Box | QFrame::Plain);
     marker->setLineWidth(1);
-    marker->setAutoFillBackground(true);
     QPalette pal = marker->palette();
     pal.setColor(QPalette::Window, fill);
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -100,8 +101,12 @@ void Form1::BuildControls() {
     client->setObjectName("client");
     client->setFixedSize(435, 576);
     client->setAutoFillBackground(true);
+    // The scores and the message line are black on the designed grey-blue, as are the rack
+    // letters below: a dark desktop's light text would hardly read on it. The board and the
+    // look-up box keep the desktop's own window and text colours.
     QPalette pal = client->palette();
     pal.setColor(QPalette::Window, kGreyBlueColour);
+    pal.setColor(QPalette::WindowText, Qt::black);
     client->setPalette(pal);
     client->setFont(LayoutFont("MS Sans Serif", 11));
     setCentralWidget(client);
@@ -145,6 +150,7 @@ void Form1::BuildControls() {
         grid->setLineWidth(1);
         QPalette gp = grid->palette();
         gp.setColor(QPalette::Base, kGreyBlueColour);
+        gp.setColor(QPalette::Text, Qt::black);
         grid->setPalette(gp);
         grid->setFocusPolicy(Qt::StrongFocus);
     }

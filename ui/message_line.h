@@ -8,7 +8,7 @@ namespace zuk::ui {
 // is a narrow sans, so a long list of words keeps the size the game asks for where the design
 // left room for it; where even that runs past the window's right edge, the text is drawn at the
 // largest smaller size that fits, and below the smallest readable size it wraps instead, within
-// the window.
+// the window (raised a little where the face's lines need more room than the designed face's).
 class MessageLine : public QLabel {
     Q_OBJECT
   public:
@@ -33,6 +33,7 @@ class MessageLine : public QLabel {
 
     int pixelSize_;
     int width_;
+    int top_; // as designed; wrapped lines may stand higher to stay inside the window
 };
 
 } // namespace zuk::ui

@@ -89,7 +89,8 @@ void StatsForm::Build() {
     setWindowTitle("Your Statistics");
     const double dpi = PlaceDesignedWindow(*this, 192, 114, 380, 246);
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
-    PaintDesignedWindow(*this, Qt::white, palette().color(QPalette::WindowText));
+    // Black on the designed white, whatever colours the desktop gives its own windows.
+    PaintDesignedWindow(*this, Qt::white, Qt::black);
     CreateLabels(dpi);
 }
 

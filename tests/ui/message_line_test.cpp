@@ -1,5 +1,5 @@
 #include <QDir>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -15,6 +15,7 @@
 #include "tests/support/data_files.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "ui/fonts.h"
 #include "ui/layout_font.h"
 #include "ui/main_window.h"
 #include "ui/qt_display.h"
@@ -83,6 +84,8 @@ class MessageLineTest : public QObject, test::MainWindowFixture {
     }
 
   private slots:
+    // The layout's Windows names map to installed faces, as at the game's start.
+    void initTestCase() { InstallFontSubstitutes(); }
     void init() {
         NewGameFolder(Data::GameFiles, 3);
         BuildWindow(Pauses::None, Boxes::Shown);
@@ -133,14 +136,14 @@ class MessageLineTest : public QObject, test::MainWindowFixture {
     }
 
     // The line's face is narrower than the layout's sans by the narrow face's measure, also
-    // where no narrow face is installed (the test runs once more on such a system, told by
-    // ZUK_NO_NARROW_FACE).
+    // where the narrow face is missing and fontconfig gives another face in its place (the test
+    // runs once more for each such face, named by ZUK_NARROW_FACE).
     void theFaceIsNarrowWithOrWithoutANarrowFace() {
-        if (qEnvironmentVariableIsSet("ZUK_NO_NARROW_FACE")) {
-            for (const char* family : {"Liberation Sans Narrow", "Arial Narrow"})
-                QVERIFY2(!QFontDatabase::hasFamily(family), family);
-        }
         const MessageLine& line = *form->controls().Label11;
+        const QString expected = qEnvironmentVariable("ZUK_NARROW_FACE", "Liberation Sans Narrow");
+        const QFontInfo got(line.font()); // a face of a family may be named by its style
+        const QString face = got.family() + " " + got.styleName();
+        QVERIFY2(face.startsWith(expected), qPrintable(face));
         QFont sans = LayoutFont("MS Sans Serif", line.font().pixelSize(), true);
         const QString list = QString::fromStdString(ListOfLength(60));
         const int narrow = line.fontMetrics().horizontalAdvance(list);
