@@ -1,4 +1,4 @@
-#include "ui/announcer.h"
+#include "reader/announcer.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/accessibility.h"
+#include "reader/accessibility.h"
 
 namespace zuk::ui {
 
