@@ -8,7 +8,7 @@
 
 #include "reader/accessibility.h"
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 QString JoinedForSpeech(const QStringList& texts) {
     QString spoken;
@@ -84,4 +84,4 @@ void Announcer::Speak(const QString& text) {
 #endif
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 
@@ -101,4 +101,4 @@ void ReaderKeys::Answered(Held* key, bool kept) {
     }
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

@@ -1,11 +1,11 @@
 #include "reader/spoken_text.h"
 
-#include "ui/game_grid.h"
 #include "reader/grid_accessible.h"
+#include "reader/readable_grid.h"
 
-namespace zuk::ui {
+namespace zuk::reader {
 
-QString NextLetterSpeech(const GameGrid& board, int col, int row) {
+QString NextLetterSpeech(const ReadableGrid& board, int col, int row) {
     QString spoken = QStringLiteral("Next letter: ") + CellPlace(col, row);
     struct Side {
         int dc, dr;
@@ -28,4 +28,4 @@ QString BluePlaysSpeech(int col, int row) {
     return QStringLiteral("Blue plays at ") + CellPlace(col, row);
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

@@ -4,7 +4,7 @@
 
 namespace zuk::ui {
 
-GameApplication::GameApplication(int& argc, char** argv, ReaderKeys::Ask ask)
+GameApplication::GameApplication(int& argc, char** argv, reader::ReaderKeys::Ask ask)
     : QApplication(argc, argv), readerKeys_(std::move(ask)) {}
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {

@@ -12,7 +12,7 @@
 namespace zuk::ui {
 
 GameGrid::GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent)
-    : QFrame(parent), cols_(cols), rows_(rows), gridLine_(gridLine), textPlacement_(text),
+    : ReadableGrid(parent), cols_(cols), rows_(rows), gridLine_(gridLine), textPlacement_(text),
       cellSize_(cellSize, cellSize), texts_(cols * rows, QStringLiteral(" ")) {
     // The highlight looks the same whether or not the grid has the focus.
     QPalette pal = palette();
@@ -47,7 +47,7 @@ void GameGrid::SetText(int col, int row, const QString& text) {
     if (cell == text) return;
     cell = text;
     update(CellRect(col, row));
-    NotifyGridCellChanged(*this, col, row);
+    reader::NotifyGridCellChanged(*this, col, row);
 }
 
 QString GameGrid::Text(int col, int row) const {
@@ -58,13 +58,13 @@ void GameGrid::HighlightCell(int col, int row) {
     if (!Contains({col, row})) return;
     current_ = anchor_ = QPoint(col, row);
     update();
-    NotifyGridHighlightChanged(*this);
+    reader::NotifyGridHighlightChanged(*this);
 }
 
 void GameGrid::HighlightNone() {
     current_ = anchor_ = kNoCell;
     update();
-    NotifyGridHighlightChanged(*this);
+    reader::NotifyGridHighlightChanged(*this);
 }
 
 bool GameGrid::IsHighlighted(int col, int row) const {
@@ -80,15 +80,15 @@ void GameGrid::SetCellNote(int col, int row, const QString& note) {
     noted_ = QPoint(col, row);
     note_ = note;
     if (Contains(before) && before != noted_)
-        NotifyGridCellDescribed(*this, before.x(), before.y());
-    NotifyGridCellDescribed(*this, col, row);
+        reader::NotifyGridCellDescribed(*this, before.x(), before.y());
+    reader::NotifyGridCellDescribed(*this, col, row);
 }
 
 void GameGrid::ClearCellNote() {
     const QPoint before = noted_;
     noted_ = kNoCell;
     note_.clear();
-    if (Contains(before)) NotifyGridCellDescribed(*this, before.x(), before.y());
+    if (Contains(before)) reader::NotifyGridCellDescribed(*this, before.x(), before.y());
 }
 
 QString GameGrid::CellNote(int col, int row) const {
@@ -116,7 +116,7 @@ void GameGrid::SelectTo(QPoint cell) {
     if (!Contains(anchor_)) anchor_ = cell;
     current_ = cell;
     update();
-    NotifyGridHighlightChanged(*this);
+    reader::NotifyGridHighlightChanged(*this);
 }
 
 void GameGrid::mousePressEvent(QMouseEvent* event) {
@@ -206,7 +206,7 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
         HighlightCell(after.x(), after.y());
     }
     // A reader follows the keyboard: the cell reached is where its focus goes.
-    if (hasFocus()) NotifyGridFocusMoved(*this);
+    if (hasFocus()) reader::NotifyGridFocusMoved(*this);
 }
 
 void GameGrid::PaintCell(QPainter& painter, int col, int row) const {

@@ -38,7 +38,7 @@ const QString kBlueTargetNote = QStringLiteral("Blue's letter goes here");
 } // namespace
 
 QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
-    : sleeper(PauseAnsweringAccessibility),
+    : sleeper(reader::PauseAnsweringAccessibility),
       boxes([this](Box kind, const QString& text, const QString& detail) {
           ShowBox(&window_,
                   kind == Box::Information ? QMessageBox::Information : QMessageBox::Critical, text,
@@ -52,8 +52,8 @@ QStringList QtDisplay::ShownNow() const {
     const QPoint target = c_.SG->NotedCell();
     if (target.x() >= 0) {
         const bool blue = c_.SG->CellNote(target.x(), target.y()) == kBlueTargetNote;
-        shown << (blue ? BluePlaysSpeech(target.x(), target.y())
-                       : NextLetterSpeech(*c_.SG, target.x(), target.y()));
+        shown << (blue ? reader::BluePlaysSpeech(target.x(), target.y())
+                       : reader::NextLetterSpeech(*c_.SG, target.x(), target.y()));
     }
     return shown;
 }
@@ -125,7 +125,8 @@ void QtDisplay::HighlightNone(Control grid) {
 
 void QtDisplay::TargetSettled(int col, int row, bool blue) {
     c_.SG->SetCellNote(col, row, blue ? kBlueTargetNote : kRedTargetNote);
-    announcer_.Queue(blue ? BluePlaysSpeech(col, row) : NextLetterSpeech(*c_.SG, col, row));
+    announcer_.Queue(blue ? reader::BluePlaysSpeech(col, row)
+                          : reader::NextLetterSpeech(*c_.SG, col, row));
 }
 
 void QtDisplay::SetCurrentCell(Control grid, int col, int row) {

@@ -4,11 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "reader/reader_keys.h"
 #include "tests/support/reader_active.h"
 #include "ui/game_application.h"
-#include "reader/reader_keys.h"
 
-using namespace zuk::ui;
+using namespace zuk::reader;
+using zuk::ui::GameApplication;
 namespace test = zuk::test;
 
 namespace {
