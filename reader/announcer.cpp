@@ -64,7 +64,10 @@ void Announcer::Flush() {
 
 void Announcer::Speak(const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(&host_, text);
+    // Made by the window itself: Orca (from 48 on) drops an event of an ordinary object that
+    // follows another of its kind from the same program within a tenth of a second, which a
+    // message and the cry after it often do, but it always takes the window's own events.
+    QAccessibleAnnouncementEvent announcement(host_.window(), text);
     QAccessible::updateAccessibility(&announcement);
 #else
     // Readers speak a notification when it is shown, not when its text changes: give it the

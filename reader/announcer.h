@@ -21,7 +21,8 @@ class Announcer : private QAccessible::ActivationObserver {
   public:
     using ShownNow = std::function<QStringList()>;
 
-    // Announcements are made from a child of host, which must outlive the announcer.
+    // Announcements are made from host's window (or, before Qt 6.8, from children of host),
+    // which must outlive the announcer.
     Announcer(QWidget& host, ShownNow shownNow);
     ~Announcer() override;
     Announcer(const Announcer&) = delete;

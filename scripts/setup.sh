@@ -19,11 +19,12 @@ ZUK_TEST_PACKAGES+=(qt6-base-private-dev)
 # A game played with the screen reader Orca, whose speech is read from speech-dispatcher's log.
 ZUK_TEST_PACKAGES+=(orca speech-dispatcher)
 
-# Runs apt-get as root, through sudo for anyone else.
+# Runs apt-get as root, through sudo for anyone else. sudo resets the environment, so the
+# setting that keeps debconf from asking goes on its command line, where it reaches apt-get.
 zuk_apt_get() {
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "$@"
+    local run=(env)
+    [ "$(id -u)" -ne 0 ] && run=(sudo)
+    "${run[@]}" DEBIAN_FRONTEND=noninteractive apt-get "$@"
 }
 
 # Whether apt knows a package; a machine without package lists fetches them first.
@@ -64,6 +65,6 @@ fi
 
 # Configures and builds build/ (extra cmake arguments may be given).
 zuk_build() {
-    cmake -S "$ZUK_ROOT" -B "$ZUK_ROOT/build" -G Ninja "$@" >/dev/null
+    cmake -S "$ZUK_ROOT" -B "$ZUK_ROOT/build" -G Ninja "$@" >/dev/null || return
     cmake --build "$ZUK_ROOT/build"
 }

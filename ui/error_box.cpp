@@ -6,17 +6,31 @@
 
 namespace zuk::ui {
 
-void ShowErrorBox(QWidget* parent, const QString& message, const QString& detail) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                    QMessageBox::Ok, parent);
-    // The message may quote a file's contents and the detail names a file: neither is markup.
+namespace {
+// The message may quote a file's contents and the detail names a file: neither is markup. Nor is
+// either for selecting: a selectable text takes the keyboard focus, and a screen reader (Orca 51
+// on) then leaves it out when it reads the box as it opens, as a field to go to later.
+void PlainFixedText(QLabel& label) {
+    label.setTextFormat(Qt::PlainText);
+    label.setTextInteractionFlags(Qt::NoTextInteraction);
+}
+} // namespace
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& message,
+             const QString& detail) {
+    QMessageBox box(icon, QApplication::applicationName(), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     if (!detail.isEmpty()) {
         box.setInformativeText(detail);
         if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-            info->setTextFormat(Qt::PlainText);
+            PlainFixedText(*info);
     }
     box.exec();
+}
+
+void ShowErrorBox(QWidget* parent, const QString& message, const QString& detail) {
+    ShowBox(parent, QMessageBox::Critical, message, detail);
 }
 
 } // namespace zuk::ui

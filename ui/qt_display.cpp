@@ -40,14 +40,9 @@ const QString kBlueTargetNote = QStringLiteral("Blue's letter goes here");
 QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
     : sleeper(reader::PauseAnsweringAccessibility),
       boxes([this](Box kind, const QString& text, const QString& detail) {
-          if (kind == Box::RunTimeError) {
-              ShowErrorBox(&window_, text, detail);
-              return;
-          }
-          QMessageBox box(kind == Box::Error ? QMessageBox::Critical : QMessageBox::Information,
-                          QApplication::applicationName(), text, QMessageBox::Ok, &window_);
-          box.setTextFormat(Qt::PlainText);
-          box.exec();
+          ShowBox(&window_,
+                  kind == Box::Information ? QMessageBox::Information : QMessageBox::Critical, text,
+                  detail);
       }),
       window_(window), c_(controls),
       announcer_(*controls.SG->parentWidget(), [this] { return ShownNow(); }) {}

@@ -98,10 +98,10 @@ class Desktop:
                         GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LANGUAGE="")
         self.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the reader must switch it on
 
-    def start(self, args, log_name, **kwargs):
+    def start(self, args, log_name, env=None, **kwargs):
         log = open(os.path.join(self.work, log_name), "w")
-        process = subprocess.Popen(args, env=self.env, stdout=log, stderr=subprocess.STDOUT,
-                                   **kwargs)
+        process = subprocess.Popen(args, env=env or self.env, stdout=log,
+                                   stderr=subprocess.STDOUT, **kwargs)
         self.processes.append(process)
         return process
 
@@ -120,10 +120,22 @@ class Desktop:
     def start_reader(self):
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0"], "speechd.out")
-        orca = ["orca", "--replace", "--user-prefs", os.path.join(self.work, "orca")]
+        # Orca looks for the user's other Orcas by process name across the whole machine: with
+        # --replace it kills them (the user's own screen reader, or this test running in another
+        # build), without it it will not start beside one. This one lives on buses of its own, so
+        # it runs under the interpreter's name, which no Orca looks for, and its own search
+        # (pgrep) finds nothing.
+        stub = os.path.join(self.work, "bin", "pgrep")
+        os.makedirs(os.path.dirname(stub), exist_ok=True)
+        with open(stub, "w") as f:
+            f.write("#!/bin/sh\nexit 1\n")
+        os.chmod(stub, 0o755)
+        env = dict(self.env, PATH=os.path.dirname(stub) + os.pathsep + self.env["PATH"])
+        orca = [sys.executable, shutil.which("orca"), "--user-prefs",
+                os.path.join(self.work, "orca")]
         if os.environ.get("ZUK_E2E_ORCA_DEBUG"):
             orca.append("--debug-file=" + os.path.realpath(os.environ["ZUK_E2E_ORCA_DEBUG"]))
-        self.start(orca, "orca.log")
+        self.start(orca, "orca.log", env=env)
         deadline = time.monotonic() + 60
         while not any("screen reader on" in u.lower() for u in self.speech.read()):
             if time.monotonic() > deadline:
@@ -131,7 +143,8 @@ class Desktop:
                      open(os.path.join(self.work, "orca.log")).read()[-2000:])
             for process in self.processes:
                 if process.poll() is not None:
-                    fail(f"{process.args[0]} ended with status {process.returncode}")
+                    program = process.args[1 if process.args[0] == sys.executable else 0]
+                    fail(f"{os.path.basename(program)} ended with status {process.returncode}")
             time.sleep(0.2)
 
     def xdotool(self, *args):

@@ -21,9 +21,10 @@ namespace {
 
 // What a screen reader is sent, caught where Qt hands it to the platform's bridge.
 struct Heard {
-    QStringList announcements; // in the order spoken
-    QStringList messages;      // each text the message line showed, as it changed
-    QStringList cries;         // the cry's text each time it was shown
+    QStringList announcements;         // in the order spoken
+    QList<QAccessible::Role> speakers; // the role of what made each announcement (Qt 6.8 on)
+    QStringList messages;              // each text the message line showed, as it changed
+    QStringList cries;                 // the cry's text each time it was shown
     QObject* messageLine = nullptr;
     QObject* cry = nullptr;
 };
@@ -33,8 +34,11 @@ void Listen(QAccessibleEvent* event) {
     if (!heard) return;
     QObject* object = event->object();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
+    if (event->type() == QAccessible::Announcement) {
         heard->announcements << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        QAccessibleInterface* speaker = event->accessibleInterface();
+        heard->speakers << (speaker ? speaker->role() : QAccessible::NoRole);
+    }
 #else
     QAccessibleInterface* iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface &&
@@ -134,6 +138,13 @@ class SpeechTest : public QObject, test::MainWindowFixture {
                                h.announcements),
                 QString());
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // All made by the window: a reader takes every event of a window, but drops those of
+        // an ordinary object that follow one another closely, as a message and the cry do.
+        QVERIFY(!h.speakers.isEmpty());
+        for (QAccessible::Role role : h.speakers)
+            QCOMPARE(role, QAccessible::Window);
+#endif
     }
 
     // A reader connects a moment after the window shows: what was said before is lost, so it
