@@ -35,6 +35,7 @@ Announcer::~Announcer() {
 void Announcer::accessibilityActiveChanged(bool active) {
     if (!active) {
         pending_.clear();
+        held_.clear();
         return;
     }
     // Whatever was said before the reader listened is lost: say what stands now, ahead of
@@ -50,9 +51,24 @@ void Announcer::accessibilityActiveChanged(bool active) {
 }
 
 void Announcer::Queue(const QString& text) {
+    Release();
+    QueueAside(text);
+}
+
+void Announcer::QueueAside(const QString& text) {
     const QString spoken = text.trimmed();
     if (spoken.isEmpty() || !QAccessible::isActive()) return;
     pending_ << spoken;
+}
+
+void Announcer::Hold(const QString& text) {
+    if (!QAccessible::isActive()) return;
+    held_ = text.trimmed();
+}
+
+void Announcer::Release() {
+    if (!held_.isEmpty()) pending_ << held_;
+    held_.clear();
 }
 
 void Announcer::Flush() {

@@ -1,5 +1,6 @@
 #include "ui/qt_display.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,11 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
           QMessageBox box(kind == Box::Error ? QMessageBox::Critical : QMessageBox::Information,
                           QApplication::applicationName(), text, QMessageBox::Ok, &window_);
           box.setTextFormat(Qt::PlainText);
+          // A reader reads the box's text as it opens, but the click that raised the box, which
+          // it learns of later, often cuts that short; what it then says is the focused button.
+          // The text labels the button too, so it is heard with it.
+          if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+              label->setBuddy(box.button(QMessageBox::Ok));
           box.exec();
       }),
       window_(window), c_(controls),
@@ -57,7 +63,7 @@ QStringList QtDisplay::ShownNow() const {
     const QPoint target = c_.SG->NotedCell();
     if (target.x() >= 0) {
         const bool blue = c_.SG->CellNote(target.x(), target.y()) == kBlueTargetNote;
-        shown << (blue ? BluePlaysSpeech(target.x(), target.y())
+        shown << (blue ? BluePlaysSpeech(*c_.SG, target.x(), target.y())
                        : NextLetterSpeech(*c_.SG, target.x(), target.y()));
     }
     return shown;
@@ -130,7 +136,7 @@ void QtDisplay::HighlightNone(Control grid) {
 
 void QtDisplay::TargetSettled(int col, int row, bool blue) {
     c_.SG->SetCellNote(col, row, blue ? kBlueTargetNote : kRedTargetNote);
-    announcer_.Queue(blue ? BluePlaysSpeech(col, row) : NextLetterSpeech(*c_.SG, col, row));
+    announcer_.Queue(blue ? BluePlaysSpeech(*c_.SG, col, row) : NextLetterSpeech(*c_.SG, col, row));
 }
 
 void QtDisplay::SetCurrentCell(Control grid, int col, int row) {
@@ -150,17 +156,22 @@ void QtDisplay::SetCaption(Control label, std::string_view text) {
     const QString caption = FromGameText(text);
     if (label == Control::Label11) {
         c_.Label11->SetMessage(caption);
-        announcer_.Queue(caption); // every message, also one that repeats the last
+        // The words a move finds are shown one more at a time, each word followed by a blank (no
+        // other message ends with one): the list is heard once, whole.
+        if (caption.endsWith(u' ') && !caption.trimmed().isEmpty())
+            announcer_.Hold(caption);
+        else
+            announcer_.Queue(caption); // every message, also one that repeats the last
         return;
     }
     QLabel& l = Label(label);
     // The scores are set again unchanged after every move; only a change is news.
     if (l.text() != caption) {
         if (label == Control::RedScoLbl)
-            announcer_.Queue(QStringLiteral("Red's score: ") + caption);
+            announcer_.Queue(ScoreSpeech(QStringLiteral("Red"), l.text(), caption));
         if (label == Control::BluScoLbl)
-            announcer_.Queue(QStringLiteral("Blue's score: ") + caption);
-        if (label == Control::ZukLbl && !l.isHidden()) announcer_.Queue(caption);
+            announcer_.Queue(ScoreSpeech(QStringLiteral("Blue"), l.text(), caption));
+        if (label == Control::ZukLbl && !l.isHidden()) announcer_.QueueAside(caption);
     }
     l.setText(caption);
     l.adjustSize(); // labels are sized to their text
@@ -173,7 +184,8 @@ std::string QtDisplay::Caption(Control label) const {
 void QtDisplay::SetVisible(Control control, bool visible) {
     QWidget& w = Widget(control);
     // The cry is heard as it rises.
-    if (control == Control::ZukLbl && visible && w.isHidden()) announcer_.Queue(c_.ZukLbl->text());
+    if (control == Control::ZukLbl && visible && w.isHidden())
+        announcer_.QueueAside(c_.ZukLbl->text());
     w.setVisible(visible);
 }
 
