@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/accessibility.h"
+#include "ui/reader_listening.h"
 
 namespace zuk::ui {
 
@@ -38,16 +39,17 @@ void Announcer::accessibilityActiveChanged(bool active) {
         held_.clear();
         return;
     }
-    // Whatever was said before the reader listened is lost: say what stands now, ahead of
-    // anything queued since. A flush is queued for the case that no handler runs now; a pause
-    // delivers it too.
-    QStringList now;
-    for (const QString& text : shownNow_()) {
-        if (!text.trimmed().isEmpty()) now << text.trimmed();
-    }
-    pending_ = now + pending_;
-    QMetaObject::invokeMethod(
-        &flusher_, [this] { Flush(); }, Qt::QueuedConnection);
+    // Whatever was said before the reader listened is lost: once it listens, say what stands
+    // then, ahead of anything queued since.
+    WhenReaderListens(flusher_, [this] {
+        if (!QAccessible::isActive()) return;
+        QStringList now;
+        for (const QString& text : shownNow_()) {
+            if (!text.trimmed().isEmpty()) now << text.trimmed();
+        }
+        pending_ = now + pending_;
+        Flush();
+    });
 }
 
 void Announcer::Queue(const QString& text) {

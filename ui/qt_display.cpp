@@ -33,7 +33,6 @@ namespace {
 int PointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
-constexpr int kReaderCatchUpMs = 300;
 const QString kRedTargetNote = QStringLiteral("your next letter goes here");
 const QString kBlueTargetNote = QStringLiteral("Blue's letter goes here");
 } // namespace
@@ -49,10 +48,10 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
                           QApplication::applicationName(), text, QMessageBox::Ok, &window_);
           box.setTextFormat(Qt::PlainText);
           // A reader reads the box's text as it opens, but the click that raised the box, which
-          // it learns of later, often cuts that short; what it then says is the focused button.
-          // The text labels the button too, so it is heard with it.
-          if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-              label->setBuddy(box.button(QMessageBox::Ok));
+          // it learns of later, cuts that short; what it says then is the focused button. The
+          // button's name for a reader carries the text, so the text is heard every time.
+          QAbstractButton* ok = box.button(QMessageBox::Ok);
+          ok->setAccessibleName(text + QStringLiteral(". ") + QString(ok->text()).remove(u'&'));
           box.exec();
       }),
       window_(window), c_(controls),
@@ -294,10 +293,6 @@ void QtDisplay::Beep() {
 
 void QtDisplay::ErrorBox(std::string_view text) {
     announcer_.Flush();
-    // The box answers a click. A screen reader hears of the click from the desktop, often after
-    // the box has opened; it then takes the box for a window the click went to and never reads
-    // its text. A moment's wait lets it take in the click first.
-    if (QAccessible::isActive()) sleeper(kReaderCatchUpMs);
     boxes(Box::Error, FromGameText(text), {});
 }
 
