@@ -11,8 +11,8 @@
 #include "fuzz/fuzz_folder.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/text_model.h"
-#include "game/run_time_error.h"
-#include "game/stats_store.h"
+#include "store/run_time_error.h"
+#include "store/stats_store.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/text_model.h"
 #include "game/game.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 #include "game/word_list.h"
 #include "tests/support/null_display.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/display_ops.h"
 #include "game/roaming_square.h"
-#include "game/stats_store.h"
+#include "store/stats_store.h"
 #include "game/word_list.h"
 
 namespace zuk {

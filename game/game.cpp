@@ -1,7 +1,7 @@
 #include "game/game.h"
 
 #include "game/deal.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 
 namespace zuk {
 

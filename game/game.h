@@ -6,7 +6,7 @@
 
 #include "game/chance.h"
 #include "game/display.h"
-#include "game/file_ops.h"
+#include "store/file_ops.h"
 #include "game/game_state.h"
 
 namespace zuk {

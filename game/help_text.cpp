@@ -1,7 +1,7 @@
 #include "game/help_text.h"
 
-#include "game/run_time_error.h"
-#include "game/text_file.h"
+#include "store/run_time_error.h"
+#include "store/text_file.h"
 
 namespace zuk {
 

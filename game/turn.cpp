@@ -7,7 +7,7 @@
 #include "game/display_ops.h"
 #include "game/roaming_square.h"
 #include "game/scoring.h"
-#include "game/stats_store.h"
+#include "store/stats_store.h"
 
 namespace zuk {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "game/run_time_error.h"
-#include "game/text_file.h"
+#include "store/run_time_error.h"
+#include "store/text_file.h"
 
 namespace zuk {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "game/run_time_error.h"
-#include "game/text_file.h"
+#include "store/run_time_error.h"
+#include "store/text_file.h"
 #include "game/word_list.h"
 #include "tools/word_list_check.h"
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "game/game_state.h"
-#include "game/run_time_error.h"
-#include "game/text_file.h"
+#include "store/run_time_error.h"
+#include "store/text_file.h"
 #include "game/word_list.h"
 
 namespace zuk {

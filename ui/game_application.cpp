@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "ui/late_reader.h"
+#include "reader/late_reader.h"
 
 namespace zuk::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/reader_keys.h"
+#include "reader/reader_keys.h"
 
 namespace zuk::ui {
 

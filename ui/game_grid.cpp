@@ -8,7 +8,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "ui/grid_accessible.h"
+#include "reader/grid_accessible.h"
 
 namespace zuk::ui {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/help_text.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 #include "ui/designed_window.h"
 #include "ui/error_box.h"
 #include "ui/layout_font.h"

@@ -12,9 +12,9 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
-#include "game/run_time_error.h"
-#include "game/stats_store.h"
-#include "ui/accessibility.h"
+#include "store/run_time_error.h"
+#include "store/stats_store.h"
+#include "reader/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"

@@ -11,11 +11,11 @@
 #include <QMessageBox>
 #include <stdexcept>
 
-#include "ui/bus_pause.h"
+#include "reader/bus_pause.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/message_line.h"
-#include "ui/spoken_text.h"
+#include "reader/spoken_text.h"
 
 namespace zuk::ui {
 

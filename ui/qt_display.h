@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/display.h"
-#include "ui/announcer.h"
+#include "reader/announcer.h"
 #include "ui/main_window.h"
 
 class QAction;

@@ -2,8 +2,8 @@
 
 #include <QShortcut>
 
+#include "reader/accessibility.h"
 #include "ui/about_window.h"
-#include "ui/accessibility.h"
 #include "ui/help_window.h"
 
 namespace zuk::ui {

@@ -9,8 +9,8 @@
 #include <exception>
 
 #include "game/percent_text.h"
-#include "game/run_time_error.h"
-#include "game/stats_store.h"
+#include "store/run_time_error.h"
+#include "store/stats_store.h"
 #include "ui/designed_window.h"
 #include "ui/error_box.h"
 #include "ui/layout_font.h"

@@ -8,8 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/atomic_file.h"
-#include "game/run_time_error.h"
+#include "store/atomic_file.h"
+#include "store/run_time_error.h"
 #include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"
 

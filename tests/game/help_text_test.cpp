@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/help_text.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuk {

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stats_results.h"
 

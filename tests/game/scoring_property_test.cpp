@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/candidates.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 #include "game/scoring.h"
 #include "game/word_list.h"
 #include "tests/support/game_fixture.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/run_time_error.h"
-#include "game/text_file.h"
+#include "store/run_time_error.h"
+#include "store/text_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuk {

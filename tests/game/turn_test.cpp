@@ -5,7 +5,7 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
-#include "game/stats_store.h"
+#include "store/stats_store.h"
 #include "tests/support/data_files.h"
 #include "tests/support/game_fixture.h"
 

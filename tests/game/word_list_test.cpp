@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/deal.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 #include "game/word_list.h"
 #include "tests/support/game_fixture.h"
 

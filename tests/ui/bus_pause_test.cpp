@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "tests/support/reader_active.h"
-#include "ui/bus_pause.h"
+#include "reader/bus_pause.h"
 
 using namespace zuk::ui;
 namespace test = zuk::test;

@@ -3,7 +3,7 @@
 
 #include "game/chance.h"
 #include "game/game_state.h"
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 #include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"
 #include "ui/main_window.h"

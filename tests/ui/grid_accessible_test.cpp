@@ -8,9 +8,9 @@
 #include "tests/support/data_files.h"
 #include "tests/support/reader_active.h"
 #include "tests/support/temp_dir.h"
-#include "ui/accessibility.h"
+#include "reader/accessibility.h"
 #include "ui/game_grid.h"
-#include "ui/grid_accessible.h"
+#include "reader/grid_accessible.h"
 #include "ui/main_window.h"
 #include "ui/qt_display.h"
 

@@ -6,7 +6,7 @@
 
 #include "tests/support/reader_active.h"
 #include "ui/game_application.h"
-#include "ui/reader_keys.h"
+#include "reader/reader_keys.h"
 
 using namespace zuk::ui;
 namespace test = zuk::test;

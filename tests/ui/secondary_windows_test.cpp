@@ -4,8 +4,8 @@
 #include <QTest>
 #include <memory>
 
+#include "reader/accessibility.h"
 #include "tests/support/temp_dir.h"
-#include "ui/accessibility.h"
 #include "ui/help_window.h"
 #include "ui/secondary_windows.h"
 #include "ui/stats_window.h"

@@ -10,7 +10,7 @@
 #include "ui/game_grid.h"
 #include "ui/main_window.h"
 #include "ui/qt_display.h"
-#include "ui/spoken_text.h"
+#include "reader/spoken_text.h"
 
 using namespace zuk;
 using namespace zuk::ui;

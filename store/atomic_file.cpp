@@ -1,4 +1,4 @@
-#include "game/atomic_file.h"
+#include "store/atomic_file.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/file_ops.h"
+#include "store/file_ops.h"
 
 namespace zuk {
 

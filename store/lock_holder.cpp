@@ -1,4 +1,4 @@
-#include "game/lock_holder.h"
+#include "store/lock_holder.h"
 
 #include <cstdio>
 #include <fstream>

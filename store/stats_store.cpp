@@ -1,16 +1,16 @@
-#include "game/stats_store.h"
+#include "store/stats_store.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
 
-#include "game/atomic_file.h"
-#include "game/backup_file.h"
-#include "game/file_ops.h"
-#include "game/run_time_error.h"
-#include "game/save_lock.h"
-#include "game/text_file.h"
+#include "store/atomic_file.h"
+#include "store/backup_file.h"
+#include "store/file_ops.h"
+#include "store/run_time_error.h"
+#include "store/save_lock.h"
+#include "store/text_file.h"
 
 namespace zuk {
 

@@ -1,4 +1,4 @@
-#include "ui/late_reader.h"
+#include "reader/late_reader.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

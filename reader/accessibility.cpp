@@ -1,4 +1,4 @@
-#include "ui/accessibility.h"
+#include "reader/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "ui/game_grid.h"
-#include "ui/grid_accessible.h"
+#include "reader/grid_accessible.h"
 #include "ui/main_window.h"
 
 namespace zuk::ui {

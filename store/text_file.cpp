@@ -1,10 +1,10 @@
-#include "game/text_file.h"
+#include "store/text_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
 
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 
 namespace zuk {
 

@@ -1,4 +1,4 @@
-#include "ui/announcer.h"
+#include "reader/announcer.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/accessibility.h"
-#include "ui/reader_listening.h"
+#include "reader/accessibility.h"
+#include "reader/reader_listening.h"
 
 namespace zuk::ui {
 

@@ -1,11 +1,11 @@
-#include "game/file_ops.h"
+#include "store/file_ops.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "game/run_time_error.h"
+#include "store/run_time_error.h"
 
 namespace zuk {
 

@@ -1,7 +1,7 @@
-#include "ui/spoken_text.h"
+#include "reader/spoken_text.h"
 
 #include "ui/game_grid.h"
-#include "ui/grid_accessible.h"
+#include "reader/grid_accessible.h"
 
 namespace zuk::ui {
 

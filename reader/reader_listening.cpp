@@ -1,4 +1,4 @@
-#include "ui/reader_listening.h"
+#include "reader/reader_listening.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <optional>
 
-#include "ui/reader_keys.h"
+#include "reader/reader_keys.h"
 
 namespace zuk::ui {
 

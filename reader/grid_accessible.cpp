@@ -1,4 +1,4 @@
-#include "ui/grid_accessible.h"
+#include "reader/grid_accessible.h"
 
 #include <QWidget>
 #include <QWindow>

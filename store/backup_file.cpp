@@ -1,11 +1,11 @@
-#include "game/backup_file.h"
+#include "store/backup_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
-#include "game/file_ops.h"
+#include "store/file_ops.h"
 
 namespace zuk {
 

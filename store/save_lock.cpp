@@ -1,4 +1,4 @@
-#include "game/save_lock.h"
+#include "store/save_lock.h"
 
 #include <cerrno>
 #include <chrono>
@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/file_ops.h"
-#include "game/lock_holder.h"
-#include "game/run_time_error.h"
+#include "store/file_ops.h"
+#include "store/lock_holder.h"
+#include "store/run_time_error.h"
 
 namespace zuk {
 

@@ -1,4 +1,4 @@
-#include "ui/bus_pause.h"
+#include "reader/bus_pause.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/reader_keys.h"
+#include "reader/reader_keys.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
