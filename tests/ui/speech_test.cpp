@@ -4,13 +4,13 @@
 
 #include "game/chance.h"
 #include "game/game_state.h"
+#include "reader/spoken_text.h"
 #include "tests/support/data_files.h"
 #include "tests/support/reader_active.h"
 #include "tests/support/temp_dir.h"
 #include "ui/game_grid.h"
 #include "ui/main_window.h"
 #include "ui/qt_display.h"
-#include "reader/spoken_text.h"
 
 using namespace zuk;
 using namespace zuk::ui;
@@ -213,6 +213,24 @@ class SpeechTest : public QObject {
         h.announcements.clear();
         form->ClearRedSelect();
         QCOMPARE(h.announcements, QStringList{"Use mouse to click"});
+    }
+
+    // The words a move finds are shown one more at a time: the list is heard once, whole, and
+    // then what the move earned.
+    void aListOfFoundWordsIsHeardOnceWhole() {
+        test::SetReaderActive(true);
+        form->Initialize();
+        h.announcements.clear();
+        QtDisplay& d = form->display();
+        d.SetCaption(Control::Label11, "RAPS ");
+        d.ProcessEvents();
+        d.Pause(400);
+        d.SetCaption(Control::Label11, "RAPS APSE ");
+        d.ProcessEvents();
+        d.Pause(400);
+        d.SetCaption(Control::RedScoLbl, "8");
+        d.ProcessEvents();
+        QCOMPARE(h.announcements, QStringList{"RAPS APSE. Red's score: 8, 8 points"});
     }
 
     void withoutAReaderNothingIsBuiltOrSent() {
