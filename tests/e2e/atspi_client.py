@@ -1,9 +1,7 @@
-""
-    "The end-to-end tests' client of the desktop's accessibility bus: finding the running game
-    and walking its accessible objects,
-    as a screen reader does.
+"""The end-to-end tests' client of the desktop's accessibility bus: finding the running game
+and walking its accessible objects, as a screen reader does.
 
-    connect() loads the client library once the private buses are in place; the helpers below use
+connect() loads the client library once the private buses are in place; the helpers below use
 the modules it loaded.
 """
 

@@ -1,43 +1,30 @@
-#!/ usr / bin / python3
-""
-    "Plays a few moves with the mouse while the screen reader Orca runs, and checks what it said.
+#!/usr/bin/python3
+"""Plays a few moves with the mouse while the screen reader Orca runs, and checks what it said.
 
-    Run it inside a session bus of its own
-    : dbus -
-      run - session-- hear_game_with_orca.py PROGRAM DATA.It starts a virtual X server,
-    the accessibility bus, speech - dispatcher speaking through its
-`dummy` module into an ALSA null device(so no sound card is needed),
-    and Orca with settings of its own;
-every home and runtime folder lies in the test's temporary folder. What Orca speaks is read from
-        speech -
-    dispatcher's log: each text handed to the output module is exactly what a real synthesizer would
-        be asked to
-            say.
+Run it inside a session bus of its own: dbus-run-session -- hear_game_with_orca.py PROGRAM DATA.
+It starts a virtual X server, the accessibility bus, speech-dispatcher speaking through its
+`dummy` module into an ALSA null device (so no sound card is needed), and Orca with settings of
+its own; every home and runtime folder lies in the test's temporary folder. What Orca speaks is
+read from speech-dispatcher's log: each text handed to the output module is exactly what a real
+synthesizer would be asked to say.
 
-    The game runs in a scratch copy of the data.Three exchanges are played by clicks on
-        Red's rack: -
-    every text shown on the message line,
-    every cry, every new score and, once the roaming square settles,
-    the target square's row and column (counted from 1) must be spoken; -
-        a click while Blue's roaming square runs raises the error box, whose text must be spoken; -
-        Orca 's "where am I" key (keypad Enter) pressed in the pause after Blue' s letter
-            must not cost a move : the next click plays;
-the window must not change in that pause;
-- meanwhile the game is asked about its message line and scores over the accessibility bus without
-    pause,
-    and every answer,
-    also during the game's pauses, must come within 300 ms. A player who cannot see the screen is
-        followed too:-Orca starts after the game, as a player switches it on later,
-                     and the game is not told to listen from the
-               start:it must join the accessibility bus then, and be heard;
+The game runs in a scratch copy of the data. Three exchanges are played by clicks on Red's rack:
+- every text shown on the message line, every cry, every new score and, once the roaming square
+  settles, the target square's row and column (counted from 1) must be spoken;
+- a click while Blue's roaming square runs raises the error box, whose text must be spoken;
+- Orca's "where am I" key (keypad Enter) pressed in the pause after Blue's letter must not cost
+  a move: the next click plays; the window must not change in that pause;
+- meanwhile the game is asked about its message line and scores over the accessibility bus
+  without pause, and every answer, also during the game's pauses, must come within 300 ms.
+A player who cannot see the screen is followed too:
+- Orca starts after the game, as a player switches it on later, and the game is not told to
+  listen from the start: it must join the accessibility bus then, and be heard;
 - with Red's rack focused, the arrow keys go over all 25 cells, each spoken with its letter, row
-    and column,
-    none refused;
-Orca's left click (KP_Divide) on the cell reached plays that letter without Orca reporting a
-    failure;
+  and column, none refused; Orca's left click (KP_Divide) on the cell reached plays that letter
+  without Orca reporting a failure;
 - Alt opens the menu bar and Escape leaves it without costing the next click;
-- the error box 's text is spoken for every click refused while Blue' s square roams.All failures
-    found are listed at the end; what Orca said over each exchange and the slowest
+- the error box's text is spoken for every click refused while Blue's square roams.
+All failures found are listed at the end; what Orca said over each exchange and the slowest
 answers are printed either way. ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log and
 ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there, and ZUK_E2E_SCREENSHOT=file.png keeps
 a picture of the window taken in a pause while Orca reads the game.
@@ -75,6 +62,7 @@ class Stop(Exception):
 def fail(message):
     raise Stop(message)
 
+
 def problem(message):
     """A failed check that does not stop the run, so that one run shows every fault."""
     print(f"problem: {message}", flush=True)
@@ -85,8 +73,8 @@ def check_time(what):
     if time.monotonic() - started_at > TOTAL_LIMIT:
         fail(f"out of time ({TOTAL_LIMIT} s) while waiting for {what}")
 
-#-- -                                                                                              \
-    the private desktop -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -
+
+# --- the private desktop -----------------------------------------------------------------------
 
 ALSA_NULL = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
 
@@ -105,7 +93,7 @@ class Desktop:
         for folder in (home, runtime, os.path.dirname(self.speech_log),
                        os.path.join(config, "speech-dispatcher"), os.path.join(work, "orca")):
             os.makedirs(folder, mode=0o700, exist_ok=True)
-#ALSA reads ~ /.asoundrc : the dummy module plays its sound into nothing.
+        # ALSA reads ~/.asoundrc: the dummy module plays its sound into nothing.
         with open(os.path.join(home, ".asoundrc"), "w") as f:
             f.write(ALSA_NULL)
         with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
@@ -183,8 +171,8 @@ class Desktop:
                 process.kill()
                 process.wait()
 
-#-- -                                                                                              \
-    what Orca said -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --
+
+# --- what Orca said ----------------------------------------------------------------------------
 
 SENT = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>\|", re.S)
 OPENED = "Command sent to output module: |<speak>"
@@ -216,7 +204,7 @@ class SpeechLog:
             end = match.end()
         rest = text[end:]
         start = rest.find(OPENED)
-#Keep an utterance still being written, or enough to find the start of the next one.
+        # Keep an utterance still being written, or enough to find the start of the next one.
         self.pending = rest[start:] if start >= 0 else rest[-len(OPENED):]
         return self.utterances
 
@@ -245,8 +233,8 @@ def heard_whole(utterances, text):
     wanted = in_sentences(text)
     return any(wanted in in_sentences(u) for u in utterances)
 
-#-- -                                                                                              \
-    the game on the accessibility bus -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -
+
+# --- the game on the accessibility bus ---------------------------------------------------------
 
 
 def labelled(app, description):
@@ -291,7 +279,7 @@ class Timing:
         self.slowest.sort(reverse=True)
         del self.slowest[5:]
         if during.strip().startswith("Blue played"):
-#Shown through the game 's longest pause, a second, and Red' s roaming square.
+            # Shown through the game's longest pause, a second, and Red's roaming square.
             self.in_blue_pause.append(took)
         return answer
 
@@ -331,7 +319,7 @@ class Game:
         self.scores = {who: self.read_score(who) for who in self.score_labels}
         self.shown = [self.message]  # message line texts and cries, in order, since the mark
         self.new_scores = []
-#Rack cells never move : their centres are taken once, while the game is idle.
+        # Rack cells never move: their centres are taken once, while the game is idle.
         self.rack_centres = []
         for index in range(25):
             box = self.red.get_accessible_at(index // 5, index % 5).get_extents(
@@ -424,8 +412,8 @@ class Game:
             return window, " ".join(n.get_name() for n in walk(window) if n.get_name())
         return None, None
 
-#-- -                                                                                              \
-    the checks -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --
+
+# --- the checks --------------------------------------------------------------------------------
 
 
 class Listener:
@@ -489,7 +477,7 @@ def play_exchange(game, listener, index, during_blue=None, click=None):
     if game.rack_letter(index) != "empty":
         problem(f"Red's '{letter}' is still in the rack after the move")
     row, col = game.target()
-#The first text was shown, and heard, before the click.
+    # The first text was shown, and heard, before the click.
     shown = whole_texts([t for t in game.shown[1:] if t.strip()])
     listener.expect(game, f"exchange with Red's '{letter}'", shown,
                     [f"row {row + 1} column {col + 1}"])
@@ -508,8 +496,8 @@ def whole_texts(shown):
     return [t for i, t in enumerate(shown)
             if i + 1 == len(shown) or not shown[i + 1].strip().startswith(t.strip() + " ")]
 
-#-- -                                                                                              \
-    a player who cannot see the screen -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --
+
+# --- a player who cannot see the screen --------------------------------------------------------
 
 
 def review_rack_by_keys(game, listener):
@@ -595,7 +583,7 @@ def refused_click(game, listener, index):
 
     game.watch("the error box after a click during the roaming square", 15, opened)
     if box["window"] is None:
-#Blue's square roams for 2.5 s; slow answers can make the click come too late.
+        # Blue's square roams for 2.5 s; slow answers can make the click come too late.
         problem("no error box opened after a click during Blue's turn; the message line went "
                 f"on to '{game.message}'")
         return []
@@ -624,7 +612,7 @@ def main():
     for tool in ("Xvfb", "xdotool", "import", "/usr/libexec/at-spi-bus-launcher"):
         if shutil.which(tool) is None and not os.access(tool, os.X_OK):
             fail(f"{tool} is not installed")
-#The test command installs the screen reader; a build without it(a package build) skips.
+    # The test command installs the screen reader; a build without it (a package build) skips.
     for tool in ("orca", "speech-dispatcher", "/usr/lib/speech-dispatcher-modules/sd_dummy"):
         if shutil.which(tool) is None and not os.access(tool, os.X_OK):
             print(f"SKIP: {tool} is not installed")
@@ -654,10 +642,10 @@ def main():
                                 timeout=60).stdout.split()
         if not window:
             fail("the game window did not appear")
-#No window manager here : give the game the keyboard focus as one would.
+        # No window manager here: give the game the keyboard focus as one would.
         desktop.xdotool("windowfocus", "--sync", window[0])
-#The reader starts after the game, as a player switches it on with the desktop's
-#shortcut : the game must notice it without being told to listen from the start.
+        # The reader starts after the game, as a player switches it on with the desktop's
+        # shortcut: the game must notice it without being told to listen from the start.
         desktop.start_reader()
         deadline = time.monotonic() + 60
         app = None
@@ -679,18 +667,18 @@ def main():
                         [f"row {row + 1} column {col + 1}"])
 
         review_rack_by_keys(game, listener)
-# 1 : a move, and a click while Blue's square roams.
+        # 1: a move, and a click while Blue's square roams.
         play_exchange(game, listener, 24,
                       lambda: refusal.extend(refused_click(game, listener, 1)),
                       orca_clicks_focused_cell(game, listener))
-# 2 : a move with Orca 's "where am I" pressed in the middle of Blue' s turn.
+        # 2: a move with Orca's "where am I" pressed in the middle of Blue's turn.
 
         focused = game.focused()
 
         def where_am_i():
             game.watch("Blue's letter", 60, lambda: game.message.strip().startswith(
                 "Blue played"))
-#The game now pauses for a second; it answers the bus but repaints nothing.
+            # The game now pauses for a second; it answers the bus but repaints nothing.
             began = time.monotonic()
             before = desktop.grab(game.window)
             after_key = Listener(desktop)
@@ -707,14 +695,14 @@ def main():
             else:
                 print(f"the window stayed the same over {took:.2f} s of the pause after Blue's "
                       "letter, questions answered and the key pressed")
-#Orca answers its key by saying what has the focus.
+            # Orca answers its key by saying what has the focus.
             after_key.expect(game, "Orca's 'where am I' key", phrases=[focused])
 
         play_exchange(game, listener, 2, where_am_i)
         if "Use mouse to click" in game.shown:
             problem("Orca's 'where am I' key reached the game")
-# 3 : the next click must play, also after the menu was opened by Alt; every click while
-#Blue's square roams has its box heard.
+        # 3: the next click must play, also after the menu was opened by Alt; every click while
+        # Blue's square roams has its box heard.
         menu_by_alt(game, listener)
         play_exchange(game, listener, 3,
                       lambda: refusal.extend(refused_click(game, listener, 4)))

@@ -1,61 +1,70 @@
-#!/ usr / bin / python3
-""
-    "Reads a running game through the desktop's accessibility bus, as a screen reader does.
+#!/usr/bin/python3
+"""Reads a running game through the desktop's accessibility bus, as a screen reader does.
 
-    Starts the game under its own virtual X server with a private accessibility
-    bus(run it inside its own session bus
-        : dbus - run - session-- read_game_aloud.py PROGRAM DATA_FOLDER),
-    reads all 100 board cells, both racks, the scores and the message line,
-    plays one move by clicking the rack cell where the bus says it lies,
-    and reads
-        everything again.The two readings must agree with each other as a move changes the game
-    : the clicked letter lands on the square that was reported selected,
-    one Blue letter leaves Blue's rack for one other free square, nothing else moves, and the bus
-    told of each change as it happened.Prints the board as read,
-    the way a screen reader would go through it.Nothing here looks at pixels
-        .""
-         "
+Starts the game under its own virtual X server with a private accessibility bus (run it inside
+its own session bus: dbus-run-session -- read_game_aloud.py PROGRAM DATA_FOLDER), reads all 100
+board cells, both racks, the scores and the message line, plays one move by clicking the rack
+cell where the bus says it lies, and reads everything again. The two readings must agree with
+each other as a move changes the game: the clicked letter lands on the square that was reported
+selected, one Blue letter leaves Blue's rack for one other free square, nothing else moves, and
+the bus told of each change as it happened. Prints the board as read, the way a screen reader
+would go through it. Nothing here looks at pixels.
+"""
 
-    import os import shutil import subprocess import sys import tempfile import time
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
 
-    sys.dont_write_bytecode = True #the shared module below lies in the source tree
-    : leave it as it is from atspi_client import children,
-    find, game_app,
-    pump_events #noqa : E402 import atspi_client #noqa : E402
+sys.dont_write_bytecode = True  # the shared module below lies in the source tree: leave it as it is
+from atspi_client import children, find, game_app, pump_events  # noqa: E402
+import atspi_client  # noqa: E402
 
-                                                         STEP = 0.1
+STEP = 0.1
 
-                                                                def fail(message)
-    : print(f "FAIL: {message}", flush = True) sys.exit(1)
 
-          def start_display()
-    : ""
-      "A virtual X server of its own; it picks a free display number and writes it to a pipe."
-      "" read_end,
-    write_end = os.pipe() xvfb = subprocess
-                                     .Popen(
-                                         [
-                                             "Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                             "1280x1024x24", "-nolisten", "tcp"
-                                         ],
-                                         pass_fds = (write_end, ), stderr = subprocess.DEVNULL) os
-                                     .close(write_end) with os.fdopen(read_end) as f
-    : number = f.readline().strip() if not number : fail("Xvfb did not start") return xvfb,
-    f ":{number}"
+def fail(message):
+    print(f"FAIL: {message}", flush=True)
+    sys.exit(1)
 
-    def until(what, seconds, check)
-    : ""
-      "Polls check() until it returns a true value; fails naming what was awaited."
-      "" deadline = time.monotonic() + seconds while True : pump_events() value = check() if value
-    : return value if time.monotonic() > deadline
-    : fail(f "timed out after {seconds} s waiting for {what}") time.sleep(STEP)
 
-#-- - the accessibility client,                                                                    \
-    loaded once the private buses are in place -- -- -- -- -- -- -- -- -- --
-          Atspi = None events = []
+def start_display():
+    """A virtual X server of its own; it picks a free display number and writes it to a pipe."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
+        fail("Xvfb did not start")
+    return xvfb, f":{number}"
 
-      def on_event(event)
-    : try : source = event.source
+
+def until(what, seconds, check):
+    """Polls check() until it returns a true value; fails naming what was awaited."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump_events()
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail(f"timed out after {seconds} s waiting for {what}")
+        time.sleep(STEP)
+
+
+# --- the accessibility client, loaded once the private buses are in place --------------------
+Atspi = None
+events = []
+
+
+def on_event(event):
+    try:
+        source = event.source
         events.append((event.type, source.get_role_name(), source.get_name()))
     except Exception:  # a source gone while the event travelled
         pass
@@ -242,7 +251,7 @@ def main():
         pump_events()
         events.clear()
 
-#Red plays the letter at rack row 1, column 2, clicked where the bus says it lies.
+        # Red plays the letter at rack row 1, column 2, clicked where the bus says it lies.
         pick = 1 * 5 + 2
         played = before["red"][pick]
         box = game.red.cell(1, 2).get_extents(Atspi.CoordType.SCREEN)
