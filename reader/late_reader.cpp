@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariantMap>
 #include <QtCore/private/qobject_p_p.h>
@@ -42,6 +43,7 @@ class StatusWatch : public QObject {
             changed.value(QStringLiteral("ScreenReaderEnabled")).toBool())
             AskBridgeToReadStatus();
     }
+    void Read(const QVariantMap& status) { Changed(QStringLiteral("org.a11y.Status"), status, {}); }
 };
 
 } // namespace
@@ -57,6 +59,12 @@ void FollowLateReader(QObject& owner) {
         QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
         watch, SLOT(Changed(QString, QVariantMap, QStringList)));
+    // A reader switched on between the toolkit's look at start and this watch.
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    ask << QStringLiteral("org.a11y.Status");
+    QDBusConnection::sessionBus().callWithCallback(ask, watch, SLOT(Read(QVariantMap)));
 }
 
 } // namespace zuk::ui
