@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/display_ops.h"
+#include "game/results.h"
 #include "game/roaming_square.h"
-#include "store/stats_store.h"
 #include "game/word_list.h"
 
 namespace zuk {

@@ -6,6 +6,7 @@
 
 #include "game/fixed_string.h"
 #include "game/word_index.h"
+#include "store/stats_store.h"
 
 namespace zuk {
 
@@ -20,7 +21,6 @@ inline constexpr int kBlueRackFirst = 76;
 inline constexpr int kRackLast = 100;
 inline constexpr int kWordTableSize = 50000;
 inline constexpr int kCandidateSlots = 100;
-inline constexpr int kStatsCount = 18;
 
 inline constexpr char kBlank = ' ';
 inline constexpr char kBonus = '*';

@@ -5,9 +5,9 @@
 #include "game/blue_choice.h"
 #include "game/candidates.h"
 #include "game/display_ops.h"
+#include "game/results.h"
 #include "game/roaming_square.h"
 #include "game/scoring.h"
-#include "store/stats_store.h"
 
 namespace zuk {
 

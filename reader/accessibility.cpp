@@ -1,15 +1,12 @@
 #include "reader/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
+#include <QWidget>
 
-#include "ui/game_grid.h"
 #include "reader/grid_accessible.h"
-#include "ui/main_window.h"
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 
@@ -83,20 +80,20 @@ void InstallAccessibility() {
     QAccessible::installFactory(RoleFactory);
 }
 
-void NameMainControls(const MainControls& c) {
-    c.SG->setAccessibleName(QStringLiteral("Board"));
-    c.RedGrid->setAccessibleName(QStringLiteral("Red's rack"));
-    c.BlueGrid->setAccessibleName(QStringLiteral("Blue's rack"));
+void NameMainControls(const MainWindowParts& p) {
+    p.board->setAccessibleName(QStringLiteral("Board"));
+    p.redRack->setAccessibleName(QStringLiteral("Red's rack"));
+    p.blueRack->setAccessibleName(QStringLiteral("Blue's rack"));
     // The markers are coloured shapes, not windows: pictures of whose turn it is.
-    GiveRole(c.Turn1, QAccessible::Graphic);
-    GiveRole(c.Turn2, QAccessible::Graphic);
-    c.Turn1->setAccessibleName(QStringLiteral("Red's turn"));
-    c.Turn2->setAccessibleName(QStringLiteral("Blue's turn"));
-    c.CheckWd->setAccessibleName(QStringLiteral("Word to look up"));
-    SayWhatItShows(c.RedScoLbl, "Red's score");
-    SayWhatItShows(c.BluScoLbl, "Blue's score");
-    SayWhatItShows(c.Label11, "Message line");
-    SayWhatItShows(c.ZukLbl, "Cry");
+    GiveRole(p.redTurn, QAccessible::Graphic);
+    GiveRole(p.blueTurn, QAccessible::Graphic);
+    p.redTurn->setAccessibleName(QStringLiteral("Red's turn"));
+    p.blueTurn->setAccessibleName(QStringLiteral("Blue's turn"));
+    p.lookUp->setAccessibleName(QStringLiteral("Word to look up"));
+    SayWhatItShows(p.redScore, "Red's score");
+    SayWhatItShows(p.blueScore, "Blue's score");
+    SayWhatItShows(p.message, "Message line");
+    SayWhatItShows(p.cry, "Cry");
 }
 
 void ReadWholeWhenOpened(QWidget& window) {
@@ -122,4 +119,4 @@ QList<QWidget*> MakeSpokenNotices(QWidget& host, int count) {
     return notices;
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

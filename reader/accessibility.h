@@ -5,9 +5,21 @@
 class QLabel;
 class QWidget;
 
-namespace zuk::ui {
+namespace zuk::reader {
 
-struct MainControls;
+// The parts of the main window that a reader names.
+struct MainWindowParts {
+    QWidget* board = nullptr;
+    QWidget* redRack = nullptr;
+    QWidget* blueRack = nullptr;
+    QWidget* redTurn = nullptr; // the turn markers
+    QWidget* blueTurn = nullptr;
+    QWidget* lookUp = nullptr; // the look-up's edit box
+    QLabel* redScore = nullptr;
+    QLabel* blueScore = nullptr;
+    QLabel* message = nullptr;
+    QLabel* cry = nullptr;
+};
 
 // Registers the game's own accessibility interfaces with Qt: the hand-drawn grids as tables and
 // the main window's labels that say what they show. Once, before the windows are built.
@@ -15,7 +27,7 @@ void InstallAccessibility();
 
 // Names the board, the racks, the turn markers, the scores, the message line and the cry for
 // assistive technology. The window captions stay as they are.
-void NameMainControls(const MainControls& controls);
+void NameMainControls(const MainWindowParts& parts);
 
 // A window that only shows text: readers read all of it when the window opens, as they read a
 // dialog's, not just its title.
@@ -25,4 +37,4 @@ void ReadWholeWhenOpened(QWidget& window);
 // draws nothing; readers speak a notification's name each time it is shown.
 QList<QWidget*> MakeSpokenNotices(QWidget& host, int count);
 
-} // namespace zuk::ui
+} // namespace zuk::reader

@@ -9,7 +9,7 @@
 #include "reader/accessibility.h"
 #include "reader/reader_listening.h"
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 QString JoinedForSpeech(const QStringList& texts) {
     QString spoken;
@@ -99,4 +99,4 @@ void Announcer::Speak(const QString& text) {
 #endif
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

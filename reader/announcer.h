@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 // Speaks what the game shows to a screen reader: texts queued while a handler runs are spoken
 // together as one announcement when they are flushed (before every event pass, pause and box),
@@ -60,4 +60,4 @@ class Announcer : private QAccessible::ActivationObserver {
 // How a queued run of texts is spoken: in order, as sentences.
 QString JoinedForSpeech(const QStringList& texts);
 
-} // namespace zuk::ui
+} // namespace zuk::reader

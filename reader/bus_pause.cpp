@@ -6,7 +6,7 @@
 #include <QThread>
 #include <algorithm>
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 // Short enough that a reader's chain of queries stays far below its time-out.
@@ -28,4 +28,4 @@ void PauseAnsweringAccessibility(int milliseconds) {
     }
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 // The game's pause: the thread sleeps and the window neither repaints nor takes input. While
 // assistive technology is active, the accessibility bridge's calls (which reach this thread as
@@ -9,4 +9,4 @@ namespace zuk::ui {
 // next event pass.
 void PauseAnsweringAccessibility(int milliseconds);
 
-} // namespace zuk::ui
+} // namespace zuk::reader

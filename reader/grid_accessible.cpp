@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "ui/game_grid.h"
+#include "reader/readable_grid.h"
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 QString AccessibleCellName(const QString& text) {
     if (text == QLatin1String("*")) return QStringLiteral("bonus square");
@@ -17,7 +17,7 @@ QString CellPlace(int col, int row) {
     return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
-GridAccessible::GridAccessible(GameGrid* grid)
+GridAccessible::GridAccessible(ReadableGrid* grid)
     : QAccessibleWidget(grid, QAccessible::Table),
       cellIds_(static_cast<std::size_t>(grid->ColumnCount() * grid->RowCount()), 0),
       reportedSelected_(cellIds_.size(), false) {
@@ -31,8 +31,8 @@ GridAccessible::~GridAccessible() {
         if (id != 0) QAccessible::deleteAccessibleInterface(id);
 }
 
-GameGrid* GridAccessible::grid() const {
-    return static_cast<GameGrid*>(widget());
+ReadableGrid* GridAccessible::grid() const {
+    return static_cast<ReadableGrid*>(widget());
 }
 
 void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -131,7 +131,7 @@ std::vector<int> GridAccessible::TakeSelectionChanges() {
     return changed;
 }
 
-GridCellAccessible::GridCellAccessible(GameGrid* grid, int col, int row)
+GridCellAccessible::GridCellAccessible(ReadableGrid* grid, int col, int row)
     : grid_(grid), col_(col), row_(row) {}
 
 void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -183,23 +183,23 @@ QAccessible::State GridCellAccessible::state() const {
 }
 
 QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(GameGrid::staticMetaObject.className()))
-        return new GridAccessible(static_cast<GameGrid*>(object));
+    if (className == QLatin1String(ReadableGrid::staticMetaObject.className()))
+        return new GridAccessible(static_cast<ReadableGrid*>(object));
     return nullptr;
 }
 
 namespace {
-GridAccessible* TableOf(GameGrid& grid) {
+GridAccessible* TableOf(ReadableGrid& grid) {
     return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
 }
 
 // The grid's table while a client listens; without one, null, and nothing is built.
-GridAccessible* ListenedTableOf(GameGrid& grid) {
+GridAccessible* ListenedTableOf(ReadableGrid& grid) {
     return QAccessible::isActive() ? TableOf(grid) : nullptr;
 }
 } // namespace
 
-void NotifyGridCellChanged(GameGrid& grid, int col, int row) {
+void NotifyGridCellChanged(ReadableGrid& grid, int col, int row) {
     GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     QAccessibleTableModelChangeEvent change(&grid, QAccessibleTableModelChangeEvent::DataChanged);
@@ -212,7 +212,7 @@ void NotifyGridCellChanged(GameGrid& grid, int col, int row) {
     QAccessible::updateAccessibility(&named);
 }
 
-void NotifyGridHighlightChanged(GameGrid& grid) {
+void NotifyGridHighlightChanged(ReadableGrid& grid) {
     GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     for (int i : table->TakeSelectionChanges()) {
@@ -227,14 +227,14 @@ void NotifyGridHighlightChanged(GameGrid& grid) {
     }
 }
 
-void NotifyGridCellDescribed(GameGrid& grid, int col, int row) {
+void NotifyGridCellDescribed(ReadableGrid& grid, int col, int row) {
     GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     QAccessibleEvent described(table->cellAt(row, col), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
 }
 
-void NotifyGridFocusMoved(GameGrid& grid) {
+void NotifyGridFocusMoved(ReadableGrid& grid) {
     GridAccessible* table = ListenedTableOf(grid);
     if (!table) return;
     if (QAccessibleInterface* cell = table->focusChild()) {
@@ -243,4 +243,4 @@ void NotifyGridFocusMoved(GameGrid& grid) {
     }
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

@@ -5,9 +5,9 @@
 #include <QString>
 #include <vector>
 
-namespace zuk::ui {
+namespace zuk::reader {
 
-class GameGrid;
+class ReadableGrid;
 
 // What assistive technology hears for a cell's text: the letter itself, and a word for a blank
 // square and a bonus square, which would otherwise be silent or a bare star.
@@ -21,10 +21,10 @@ QString CellPlace(int col, int row);
 // grid's interface; the cells follow only when asked for in turn.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    explicit GridAccessible(GameGrid* grid);
+    explicit GridAccessible(ReadableGrid* grid);
     ~GridAccessible() override;
 
-    GameGrid* grid() const;
+    ReadableGrid* grid() const;
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -71,7 +71,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 // One cell of a grid; it holds no text of its own and reads the grid each time it is asked.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
-    GridCellAccessible(GameGrid* grid, int col, int row);
+    GridCellAccessible(ReadableGrid* grid, int col, int row);
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -101,7 +101,7 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    QPointer<GameGrid> grid_;
+    QPointer<ReadableGrid> grid_;
     int col_;
     int row_;
 };
@@ -111,11 +111,11 @@ QAccessibleInterface* GridAccessibleFactory(const QString& className, QObject* o
 
 // Tell listening clients that a cell's text or the grid's highlight changed. Without a client
 // they return at once and build nothing.
-void NotifyGridCellChanged(GameGrid& grid, int col, int row);
-void NotifyGridHighlightChanged(GameGrid& grid);
+void NotifyGridCellChanged(ReadableGrid& grid, int col, int row);
+void NotifyGridHighlightChanged(ReadableGrid& grid);
 // A cell's description (its place and note) changed.
-void NotifyGridCellDescribed(GameGrid& grid, int col, int row);
+void NotifyGridCellDescribed(ReadableGrid& grid, int col, int row);
 // The keyboard moved the current cell of a grid that has the focus: the focus is on that cell.
-void NotifyGridFocusMoved(GameGrid& grid);
+void NotifyGridFocusMoved(ReadableGrid& grid);
 
-} // namespace zuk::ui
+} // namespace zuk::reader

@@ -10,7 +10,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 
@@ -67,6 +67,6 @@ void FollowLateReader(QObject& owner) {
     QDBusConnection::sessionBus().callWithCallback(ask, watch, SLOT(Read(QVariantMap)));
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader
 
 #include "late_reader.moc"

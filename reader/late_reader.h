@@ -2,7 +2,7 @@
 
 class QObject;
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 // Qt's accessibility bridge reads only as the program starts whether a screen reader is on; a
 // reader switched on later (as a player does with the desktop's shortcut) would never find the
@@ -16,4 +16,4 @@ void FollowLateReader(QObject& owner);
 // its own).
 bool AskBridgeToReadStatus();
 
-} // namespace zuk::ui
+} // namespace zuk::reader

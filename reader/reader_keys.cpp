@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 
@@ -159,4 +159,4 @@ void ReaderKeys::Answered(Held* key, bool kept) {
     }
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

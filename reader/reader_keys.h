@@ -13,7 +13,7 @@
 
 class QEvent;
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 // A key as a screen reader's registry is told of it.
 struct ReaderKey {
@@ -75,4 +75,4 @@ class ReaderKeys : public QObject {
 // bridge in the toolkit does; a key is handed on when the bus cannot be reached.
 ReaderKeys::Ask AskTheRegistry();
 
-} // namespace zuk::ui
+} // namespace zuk::reader

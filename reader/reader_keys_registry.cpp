@@ -8,7 +8,7 @@
 
 #include "reader/reader_keys.h"
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 
@@ -75,4 +75,4 @@ ReaderKeys::Ask AskTheRegistry() {
     };
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

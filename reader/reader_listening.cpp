@@ -6,7 +6,7 @@
 #include <QObject>
 #include <utility>
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 
@@ -77,6 +77,6 @@ void WhenReaderListens(QObject& context, std::function<void()> then) {
                          waiter, SLOT(Listed(QDBusMessage)), SLOT(Failed()));
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader
 
 #include "reader_listening.moc"

@@ -4,7 +4,7 @@
 
 class QObject;
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 // Runs then once a screen reader listens for what the game says (it has asked the accessibility
 // bus for the events by which notifications are spoken): at once when one already does, else when
@@ -13,4 +13,4 @@ namespace zuk::ui {
 // on by other means), then runs at the next event pass. Nothing runs after context is gone.
 void WhenReaderListens(QObject& context, std::function<void()> then);
 
-} // namespace zuk::ui
+} // namespace zuk::reader

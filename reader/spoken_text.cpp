@@ -1,20 +1,20 @@
 #include "reader/spoken_text.h"
 
-#include "ui/game_grid.h"
 #include "reader/grid_accessible.h"
+#include "reader/readable_grid.h"
 
-namespace zuk::ui {
+namespace zuk::reader {
 
 namespace {
 // The square's place, and that it is a bonus square when it is one.
-QString TargetPlace(const GameGrid& board, int col, int row) {
+QString TargetPlace(const ReadableGrid& board, int col, int row) {
     const QString name = AccessibleCellName(board.Text(col, row));
     const bool bonus = name == AccessibleCellName(QStringLiteral("*"));
     return bonus ? CellPlace(col, row) + QStringLiteral(", ") + name : CellPlace(col, row);
 }
 } // namespace
 
-QString NextLetterSpeech(const GameGrid& board, int col, int row) {
+QString NextLetterSpeech(const ReadableGrid& board, int col, int row) {
     QString spoken = QStringLiteral("Next letter: ") + TargetPlace(board, col, row);
     struct Side {
         int dc, dr;
@@ -33,7 +33,7 @@ QString NextLetterSpeech(const GameGrid& board, int col, int row) {
     return spoken;
 }
 
-QString BluePlaysSpeech(const GameGrid& board, int col, int row) {
+QString BluePlaysSpeech(const ReadableGrid& board, int col, int row) {
     return QStringLiteral("Blue plays at ") + TargetPlace(board, col, row);
 }
 
@@ -46,4 +46,4 @@ QString ScoreSpeech(const QString& who, const QString& before, const QString& no
     return spoken;
 }
 
-} // namespace zuk::ui
+} // namespace zuk::reader

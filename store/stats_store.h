@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
-#include "game/game.h"
+#include "store/file_ops.h"
+#include "store/run_time_error.h"
 
 namespace zuk {
 
 inline constexpr const char* kStatsFile = "sta.dat";
+// The counters of the statistics file: a high score, games and wins for each of six categories.
+inline constexpr int kStatsCount = 18;
 
 // The eighteen counters in file order (position 1 is values[0]).
 using StatsValues = std::span<std::int32_t, kStatsCount>;
@@ -25,27 +29,48 @@ void ReadStatsFile(const std::filesystem::path& path, StatsValues values);
 // The file's contents for the counters: each value followed by "/", no line end.
 std::string StatsText(ConstStatsValues values);
 
-// Reads the statistics file of the game's folder into the StatsTable. A file that cannot be read
-// (but exists) is reported with a note that it will be kept as a backup before it is rewritten.
-void ReadStats(Game& game);
+// Reads the statistics file for a new game. A file that exists but cannot be read is reported
+// with a note that it will be kept as a backup before it is rewritten, and its identity is left
+// in reported, so that the save that keeps it need not name it again.
+void ReadStatsAtStart(const std::filesystem::path& path, StatsValues values,
+                      std::optional<FileIdentity>& reported);
 
-// Counts the finished game in its category (by Level and BonusMode) and saves it: under a lock
-// that other copies of the game take too, the file is read again, the games not saved yet are
-// added to what it holds now, and it is replaced as one step (through a link, in its target's
-// folder). A file that cannot be read is first kept whole under a backup name; the error box
-// names it unless the new game's box named that very file. A failed save leaves the old file
-// whole and keeps the games for the next save, unless their text reached the file all the same.
-void RecordGameResult(Game& game);
+// A save that failed after its text reached the file: the games are in the file, once.
+class WrittenAllTheSame : public InOutError {
+  public:
+    using InOutError::InOutError;
+};
 
-// Whether finished games wait for a save that failed.
-bool HasKeptResults(const GameState& s);
+// A statistics file that a save found unreadable and kept whole under a backup name before
+// replacing it.
+struct StatsBackup {
+    RunTimeError error;           // why it could not be read
+    std::filesystem::path backup; // the backup's name beside the file, or its whole path
+    bool reportedAlready = false; // the file that the new game's box already named
+    std::string Note() const;     // the box's text beneath the error
+};
 
-// Saves the games kept by failed saves as a game's end saves them, for the program's closing;
-// nothing when none are kept. A failure throws InOutError that says which results are lost.
-void SaveKeptResults(Game& game);
+// Saves the games not saved yet (unsaved) on top of what the file holds now: under a lock that
+// other copies of the game take too, the file is read again, the games are added, and it is
+// replaced as one step (through a link, in its target's folder). known is the table read at the
+// game's start, which stands in for a file that cannot be read; after a save it holds the file's
+// new contents and unsaved is zero. A file that cannot be read is first kept whole under a
+// backup name, which is returned. A failed save leaves the old file whole and throws InOutError,
+// keeping the games in unsaved, unless their text reached the file all the same
+// (WrittenAllTheSame, and they count as saved).
+std::optional<StatsBackup> SaveStats(const std::filesystem::path& path, StatsValues known,
+                                     StatsValues unsaved,
+                                     const std::optional<FileIdentity>& reported);
 
 // The file's numbers as the next save writes them with the kept games counted in: the high score
 // is the larger one, games and wins add up (staying at the top of the range).
 void CountInKept(StatsValues values, ConstStatsValues kept);
+
+// a + b, staying at the top of the range: a wrapped negative count would be written as "-..."
+// and make the file unreadable.
+std::int32_t SaturatingSum(std::int32_t a, std::int32_t b);
+
+// A box's detail of two lines; the first may be empty.
+std::string JoinLines(const std::string& first, const std::string& second);
 
 } // namespace zuk

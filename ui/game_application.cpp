@@ -7,10 +7,10 @@
 
 namespace zuk::ui {
 
-GameApplication::GameApplication(int& argc, char** argv, ReaderKeys::Ask ask)
+GameApplication::GameApplication(int& argc, char** argv, reader::ReaderKeys::Ask ask)
     : QApplication(argc, argv), readerKeys_(std::move(ask)) {
     // Once the window is up: the watch costs a question to the session bus.
-    QTimer::singleShot(0, this, [this] { FollowLateReader(*this); });
+    QTimer::singleShot(0, this, [this] { reader::FollowLateReader(*this); });
 }
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {

@@ -10,12 +10,12 @@ namespace zuk::ui {
 class GameApplication : public QApplication {
   public:
     // ask: who decides whether a key is the reader's (tests stand in for the reader).
-    GameApplication(int& argc, char** argv, ReaderKeys::Ask ask = AskTheRegistry());
+    GameApplication(int& argc, char** argv, reader::ReaderKeys::Ask ask = reader::AskTheRegistry());
 
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
-    ReaderKeys readerKeys_;
+    reader::ReaderKeys readerKeys_;
 };
 
 } // namespace zuk::ui

@@ -13,7 +13,7 @@
 namespace zuk::ui {
 
 GameGrid::GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent)
-    : QFrame(parent), cols_(cols), rows_(rows), gridLine_(gridLine), textPlacement_(text),
+    : ReadableGrid(parent), cols_(cols), rows_(rows), gridLine_(gridLine), textPlacement_(text),
       cellSize_(cellSize, cellSize), texts_(cols * rows, QStringLiteral(" ")) {
     // The highlight looks the same whether or not the grid has the focus.
     QPalette pal = palette();
@@ -48,7 +48,7 @@ void GameGrid::SetText(int col, int row, const QString& text) {
     if (cell == text) return;
     cell = text;
     update(CellRect(col, row));
-    NotifyGridCellChanged(*this, col, row);
+    reader::NotifyGridCellChanged(*this, col, row);
 }
 
 QString GameGrid::Text(int col, int row) const {
@@ -59,13 +59,13 @@ void GameGrid::HighlightCell(int col, int row) {
     if (!Contains({col, row})) return;
     current_ = anchor_ = QPoint(col, row);
     update();
-    NotifyGridHighlightChanged(*this);
+    reader::NotifyGridHighlightChanged(*this);
 }
 
 void GameGrid::HighlightNone() {
     current_ = anchor_ = kNoCell;
     update();
-    NotifyGridHighlightChanged(*this);
+    reader::NotifyGridHighlightChanged(*this);
 }
 
 bool GameGrid::IsHighlighted(int col, int row) const {
@@ -81,15 +81,15 @@ void GameGrid::SetCellNote(int col, int row, const QString& note) {
     noted_ = QPoint(col, row);
     note_ = note;
     if (Contains(before) && before != noted_)
-        NotifyGridCellDescribed(*this, before.x(), before.y());
-    NotifyGridCellDescribed(*this, col, row);
+        reader::NotifyGridCellDescribed(*this, before.x(), before.y());
+    reader::NotifyGridCellDescribed(*this, col, row);
 }
 
 void GameGrid::ClearCellNote() {
     const QPoint before = noted_;
     noted_ = kNoCell;
     note_.clear();
-    if (Contains(before)) NotifyGridCellDescribed(*this, before.x(), before.y());
+    if (Contains(before)) reader::NotifyGridCellDescribed(*this, before.x(), before.y());
 }
 
 QString GameGrid::CellNote(int col, int row) const {
@@ -117,7 +117,7 @@ void GameGrid::SelectTo(QPoint cell) {
     if (!Contains(anchor_)) anchor_ = cell;
     current_ = cell;
     update();
-    NotifyGridHighlightChanged(*this);
+    reader::NotifyGridHighlightChanged(*this);
 }
 
 void GameGrid::mousePressEvent(QMouseEvent* event) {
@@ -195,7 +195,7 @@ QPoint GameGrid::CellAfterKey(int key) const {
 void GameGrid::ReviewCell(QPoint cell) {
     if (cell != current_) HighlightCell(cell.x(), cell.y());
     // Said again also where the key moved nothing, at an edge: the reader tells where it is.
-    if (hasFocus()) NotifyGridFocusMoved(*this);
+    if (hasFocus()) reader::NotifyGridFocusMoved(*this);
 }
 
 void GameGrid::keyPressEvent(QKeyEvent* event) {
@@ -219,7 +219,7 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
         HighlightCell(after.x(), after.y());
     }
     // A reader follows the keyboard: the cell reached is where its focus goes.
-    if (hasFocus()) NotifyGridFocusMoved(*this);
+    if (hasFocus()) reader::NotifyGridFocusMoved(*this);
 }
 
 void GameGrid::PaintCell(QPainter& painter, int col, int row) const {

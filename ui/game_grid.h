@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QFrame>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+
+#include "reader/readable_grid.h"
 
 namespace zuk::ui {
 
@@ -15,7 +16,7 @@ enum class CellText { TopLeft, CentredRaised };
 // no scrolling. A rectangle of cells can be selected with the mouse or, with Shift, the arrow
 // keys. Drawn by hand: an item view costs far more to create and to keep than three small grids
 // of letters need.
-class GameGrid : public QFrame {
+class GameGrid : public reader::ReadableGrid {
     Q_OBJECT
   public:
     GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent);
@@ -26,29 +27,29 @@ class GameGrid : public QFrame {
     void ReportSelections();
     void SetCellSize(int width, int height);
     void SetText(int col, int row, const QString& text);
-    QString Text(int col, int row) const;
+    QString Text(int col, int row) const override;
     // Makes the cell current and the whole selection.
     void HighlightCell(int col, int row);
     void HighlightNone();
-    bool IsHighlighted(int col, int row) const;
+    bool IsHighlighted(int col, int row) const override;
     // The current cell, (-1, -1) when there is none.
-    QPoint CurrentCell() const { return current_; }
+    QPoint CurrentCell() const override { return current_; }
     // A few words that assistive technology hears with one cell's place ("your next letter goes
     // here"); one cell at a time, none after ClearCellNote. Nothing is drawn for it.
     void SetCellNote(int col, int row, const QString& note);
     void ClearCellNote();
-    QString CellNote(int col, int row) const;
+    QString CellNote(int col, int row) const override;
     // The cell that has the note, (-1, -1) when none has.
     QPoint NotedCell() const { return noted_; }
 
-    int ColumnCount() const { return cols_; }
-    int RowCount() const { return rows_; }
+    int ColumnCount() const override { return cols_; }
+    int RowCount() const override { return rows_; }
     int GridLineWidth() const { return gridLine_; }
     QSize CellSize() const { return cellSize_; }
     // The cell's inside (without its grid line), in the grid's coordinates.
-    QRect CellRect(int col, int row) const;
+    QRect CellRect(int col, int row) const override;
     // The cell under a point of the grid as (column, row), or (-1, -1) outside every cell.
-    QPoint CellAt(QPoint point) const;
+    QPoint CellAt(QPoint point) const override;
 
   signals:
     // The mouse was pressed and released on the same cell.

@@ -12,9 +12,9 @@
 
 #include "game/commands.h"
 #include "game/deal.h"
-#include "store/run_time_error.h"
-#include "store/stats_store.h"
+#include "game/results.h"
 #include "reader/accessibility.h"
+#include "store/run_time_error.h"
 #include "ui/app_icon.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
@@ -70,9 +70,19 @@ Form1::Form1(GameState& state, Chance& chance, std::filesystem::path dir, bool d
     setObjectName("Form1");
     setWindowTitle("  ZUK !!");
     setWindowIcon(AppIcon());
-    InstallAccessibility(); // before the grids are built: Qt may ask for their interfaces at once
+    reader::InstallAccessibility(); // before the grids are built: Qt may ask for their interfaces
+                                    // at once
     BuildControls();
-    NameMainControls(c_);
+    reader::NameMainControls({.board = c_.SG,
+                              .redRack = c_.RedGrid,
+                              .blueRack = c_.BlueGrid,
+                              .redTurn = c_.Turn1,
+                              .blueTurn = c_.Turn2,
+                              .lookUp = c_.CheckWd,
+                              .redScore = c_.RedScoLbl,
+                              .blueScore = c_.BluScoLbl,
+                              .message = c_.Label11,
+                              .cry = c_.ZukLbl});
     BuildMenu();
     display_ = std::make_unique<QtDisplay>(*this, c_);
     game_ = std::make_unique<Game>(Game{state, *display_, chance, std::move(dir)});

@@ -12,10 +12,10 @@
 #include <stdexcept>
 
 #include "reader/bus_pause.h"
+#include "reader/spoken_text.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/message_line.h"
-#include "reader/spoken_text.h"
 
 namespace zuk::ui {
 
@@ -38,7 +38,7 @@ const QString kBlueTargetNote = QStringLiteral("Blue's letter goes here");
 } // namespace
 
 QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
-    : sleeper(PauseAnsweringAccessibility),
+    : sleeper(reader::PauseAnsweringAccessibility),
       boxes([this](Box kind, const QString& text, const QString& detail) {
           if (kind == Box::RunTimeError) {
               ShowErrorBox(&window_, text, detail);
@@ -62,8 +62,8 @@ QStringList QtDisplay::ShownNow() const {
     const QPoint target = c_.SG->NotedCell();
     if (target.x() >= 0) {
         const bool blue = c_.SG->CellNote(target.x(), target.y()) == kBlueTargetNote;
-        shown << (blue ? BluePlaysSpeech(*c_.SG, target.x(), target.y())
-                       : NextLetterSpeech(*c_.SG, target.x(), target.y()));
+        shown << (blue ? reader::BluePlaysSpeech(*c_.SG, target.x(), target.y())
+                       : reader::NextLetterSpeech(*c_.SG, target.x(), target.y()));
     }
     return shown;
 }
@@ -135,7 +135,8 @@ void QtDisplay::HighlightNone(Control grid) {
 
 void QtDisplay::TargetSettled(int col, int row, bool blue) {
     c_.SG->SetCellNote(col, row, blue ? kBlueTargetNote : kRedTargetNote);
-    announcer_.Queue(blue ? BluePlaysSpeech(*c_.SG, col, row) : NextLetterSpeech(*c_.SG, col, row));
+    announcer_.Queue(blue ? reader::BluePlaysSpeech(*c_.SG, col, row)
+                          : reader::NextLetterSpeech(*c_.SG, col, row));
 }
 
 void QtDisplay::SetCurrentCell(Control grid, int col, int row) {
@@ -167,9 +168,9 @@ void QtDisplay::SetCaption(Control label, std::string_view text) {
     // The scores are set again unchanged after every move; only a change is news.
     if (l.text() != caption) {
         if (label == Control::RedScoLbl)
-            announcer_.Queue(ScoreSpeech(QStringLiteral("Red"), l.text(), caption));
+            announcer_.Queue(reader::ScoreSpeech(QStringLiteral("Red"), l.text(), caption));
         if (label == Control::BluScoLbl)
-            announcer_.Queue(ScoreSpeech(QStringLiteral("Blue"), l.text(), caption));
+            announcer_.Queue(reader::ScoreSpeech(QStringLiteral("Blue"), l.text(), caption));
         if (label == Control::ZukLbl && !l.isHidden()) announcer_.QueueAside(caption);
     }
     l.setText(caption);

@@ -70,7 +70,7 @@ class QtDisplay final : public Display {
 
     QWidget& window_;
     const MainControls& c_;
-    Announcer announcer_;
+    reader::Announcer announcer_;
 };
 
 // The game's one-byte texts shown as they are: each byte is one character.

@@ -36,7 +36,7 @@ QWidget* SecondaryWindows::About() {
     if (!about_) {
         about_ = std::make_unique<Form3>();
         CloseOnEscape(*about_);
-        ReadWholeWhenOpened(*about_);
+        reader::ReadWholeWhenOpened(*about_);
     }
     return about_.get();
 }
@@ -46,7 +46,7 @@ QWidget* SecondaryWindows::Stats() {
         stats_ = std::make_unique<StatsForm>(dir_, statsAtCreation_, nullptr);
         if (kept_) stats_->CountInKeptGames(kept_);
         CloseOnEscape(*stats_);
-        ReadWholeWhenOpened(*stats_);
+        reader::ReadWholeWhenOpened(*stats_);
     }
     return stats_.get();
 }

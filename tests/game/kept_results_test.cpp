@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/results.h"
 #include "store/run_time_error.h"
-#include "store/stats_store.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stats_results.h"
 

@@ -14,9 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "game/results.h"
 #include "store/atomic_file.h"
 #include "store/run_time_error.h"
-#include "store/stats_store.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/stats_results.h"

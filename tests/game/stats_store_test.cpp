@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "game/deal.h"
+#include "game/results.h"
 #include "store/run_time_error.h"
-#include "store/stats_store.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "store/stats_store.h"
+#include "game/results.h"
 #include "tests/support/game_fixture.h"
 
 // Helpers of the tests that save results: the folder's names, a game's end, a file's text.

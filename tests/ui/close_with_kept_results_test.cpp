@@ -4,6 +4,7 @@
 #include "game/chance.h"
 #include "game/game_state.h"
 #include "store/run_time_error.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"
 #include "ui/main_window.h"
@@ -14,15 +15,8 @@ using namespace zuk::ui;
 
 // Closing the main window while finished games wait for a save that failed: they are saved then,
 // or the player is told what is lost and why before the window goes.
-class CloseWithKeptResultsTest : public QObject {
+class CloseWithKeptResultsTest : public QObject, test::MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<GameState> state;
-    ClockChance chance;
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Form1> form;
-    QStringList boxes;
-    QStringList details;
 
     // Two games on Hard with bonus squares, one of them won with 50, whose save failed.
     void KeepTwoGames() {
@@ -39,18 +33,11 @@ class CloseWithKeptResultsTest : public QObject {
 
   private slots:
     void init() {
-        state = std::make_unique<GameState>();
-        dir = std::make_unique<test::TempDir>();
+        NewGameFolder(Data::Empty);
         dir->Write("sta.dat", test::HardBonus(40, 7, 3));
-        boxes.clear();
-        details.clear();
-        form = std::make_unique<Form1>(*state, chance, dir->path(), false);
-        form->display().boxes = [this](QtDisplay::Box, const QString& text, const QString& detail) {
-            boxes << text;
-            details << detail;
-        };
+        BuildWindow(Pauses::Real, Boxes::Record);
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void keptGamesAreSavedWhenTheWindowCloses() {
         KeepTwoGames();

@@ -11,6 +11,7 @@
 #include "game/chance.h"
 #include "game/game_state.h"
 #include "tests/support/data_files.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/game_grid.h"
 #include "ui/main_window.h"
@@ -20,16 +21,9 @@ using namespace zuk;
 using namespace zuk::ui;
 
 // The main window's events reach the game: mouse and keys on the racks and the board, the menu.
-class MainWindowEventsTest : public QObject {
+class MainWindowEventsTest : public QObject, test::MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<GameState> state;
-    ClockChance chance;
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Form1> form;
-    QStringList boxes;
-
-    const MainControls& c() const { return form->controls(); }
     QPoint CellCentre(GameGrid* grid, int col, int row) {
         return grid->CellRect(col, row).center();
     }
@@ -37,20 +31,12 @@ class MainWindowEventsTest : public QObject {
 
   private slots:
     void init() {
-        state = std::make_unique<GameState>();
-        dir = std::make_unique<test::TempDir>();
-        test::CopyGameData(dir->path());
-        chance.Seed(7);
-        boxes.clear();
-        form = std::make_unique<Form1>(*state, chance, dir->path(), false);
-        form->display().sleeper = [](int) {};
-        form->display().boxes = [this](QtDisplay::Box, const QString& text, const QString&) {
-            boxes << text;
-        };
+        NewGameFolder(Data::GameFiles, 7);
+        BuildWindow(Pauses::None, Boxes::Record);
         form->Initialize();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void aMouseClickOnARackLetterPlaysAnExchange() {
         const char letter = state->PoolAt(51);

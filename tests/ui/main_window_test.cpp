@@ -11,6 +11,7 @@
 #include "game/chance.h"
 #include "game/game_state.h"
 #include "tests/support/data_files.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/fonts.h"
 #include "ui/game_grid.h"
@@ -20,26 +21,18 @@
 using namespace zuk;
 using namespace zuk::ui;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, test::MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<GameState> state;
-    ClockChance chance;
-    std::unique_ptr<test::TempDir> dir;
-
-    std::unique_ptr<Form1> Fresh() {
-        return std::make_unique<Form1>(*state, chance, dir->path(), false);
-    }
+    // The fixture's window, built anew.
+    Form1* Fresh() { return &BuildWindow(Pauses::Real, Boxes::Shown); }
 
     // A working folder holding the game's own data files.
     void SeedData() { test::CopyGameData(dir->path()); }
 
   private slots:
-    void init() {
-        state = std::make_unique<GameState>();
-        dir = std::make_unique<test::TempDir>();
-        chance.Seed(42);
-    }
+    void init() { NewGameFolder(Data::Empty, 42); }
+    void cleanup() { CloseWindow(); }
 
     void controlsSitWhereDesigned_data() {
         QTest::addColumn<QString>("name");
@@ -54,7 +47,7 @@ class MainWindowTest : public QObject {
     void controlsSitWhereDesigned() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        auto form = Fresh();
+        Form1* form = Fresh();
         auto* w = form->findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), geometry);
@@ -78,7 +71,7 @@ class MainWindowTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(bool, visible);
         QFETCH(int, pixelSize);
-        auto form = Fresh();
+        Form1* form = Fresh();
         auto* label = form->findChild<QLabel*>(name);
         QVERIFY(label);
         QCOMPARE(label->pos(), topLeft);
@@ -92,7 +85,7 @@ class MainWindowTest : public QObject {
     // size it had when its native window was made; a later change re-places the client area.
     void theWindowHasItsFinalSizeBeforeItIsShown() {
         SeedData();
-        auto form = Fresh();
+        Form1* form = Fresh();
         const QRect before = form->geometry();
         QCOMPARE(before.topLeft(), QPoint(504, 100));
         QCOMPARE(before.width(), 435);
@@ -104,19 +97,19 @@ class MainWindowTest : public QObject {
     }
 
     void clientAreaIsFixedAndGreyBlue() {
-        auto form = Fresh();
+        Form1* form = Fresh();
         QWidget* client = form->centralWidget();
         QCOMPARE(client->size(), QSize(435, 576));
         QCOMPARE(client->palette().color(QPalette::Window), QColor(147, 169, 174));
         QCOMPARE(form->windowTitle(), QString("  ZUK !!"));
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
         QCOMPARE(form->minimumSize(), form->maximumSize()); // not resizable
         QCOMPARE(form->height(), 576 + form->menuBar()->height());
     }
 
     void gridsHaveDesignedCells() {
-        auto form = Fresh();
+        Form1* form = Fresh();
         const MainControls& c = form->controls();
         QCOMPARE(c.SG->ColumnCount(), 10);
         QCOMPARE(c.SG->RowCount(), 10);
@@ -135,7 +128,7 @@ class MainWindowTest : public QObject {
 
     void theBoardHasASunkenThreeDimensionalBorder() {
         SeedData();
-        auto form = Fresh();
+        Form1* form = Fresh();
         form->display().sleeper = [](int) {};
         form->Initialize();
         GameGrid* sg = form->controls().SG;
@@ -158,7 +151,7 @@ class MainWindowTest : public QObject {
     }
 
     void menuTreeAndEnabledStatesAtCreation() {
-        auto form = Fresh();
+        Form1* form = Fresh();
         const MainControls& c = form->controls();
         QCOMPARE(c.File1->title(), QString("File"));
         QCOMPARE(c.PlayAg->text(), QString("Play Again"));
@@ -182,7 +175,7 @@ class MainWindowTest : public QObject {
 
     void fontsResolveToInstalledFacesOfTheirKind() {
         InstallFontSubstitutes();
-        auto form = Fresh();
+        Form1* form = Fresh();
         const MainControls& c = form->controls();
         QVERIFY2(QFontInfo(c.SG->font()).fixedPitch(),
                  qPrintable(QFontInfo(c.SG->font()).family()));
@@ -194,7 +187,7 @@ class MainWindowTest : public QObject {
 
     void aNewGameShowsTheDealInTheWindow() {
         SeedData();
-        auto form = Fresh();
+        Form1* form = Fresh();
         form->display().sleeper = [](int) {};
         form->Initialize();
         const MainControls& c = form->controls();

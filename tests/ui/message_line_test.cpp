@@ -13,6 +13,7 @@
 #include "game/game_state.h"
 #include "game/scoring.h"
 #include "tests/support/data_files.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/layout_font.h"
 #include "ui/main_window.h"
@@ -46,13 +47,8 @@ std::string ListOfLength(std::size_t n) {
 
 // The message line shows a list of found words whole, inside the window, at every step of an
 // announcement, whatever its length.
-class MessageLineTest : public QObject {
+class MessageLineTest : public QObject, test::MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<GameState> state;
-    ClockChance chance;
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Form1> form;
 
     // Where the line's text is cut: by its own right edge, or by the client area's.
     QString CutReason(const QString& moment) const {
@@ -88,16 +84,12 @@ class MessageLineTest : public QObject {
 
   private slots:
     void init() {
-        state = std::make_unique<GameState>();
-        dir = std::make_unique<test::TempDir>();
-        test::CopyGameData(dir->path());
-        chance.Seed(3);
-        form = std::make_unique<Form1>(*state, chance, dir->path(), false);
-        form->display().sleeper = [](int) {};
+        NewGameFolder(Data::GameFiles, 3);
+        BuildWindow(Pauses::None, Boxes::Shown);
         form->Initialize();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void aListOfEachBandsLongestLengthShowsWhole_data() {
         QTest::addColumn<int>("length");

@@ -48,7 +48,7 @@ class SecondaryWindowsTest : public QObject {
 
   private slots:
     // As the program does before it builds any window.
-    void initTestCase() { zuk::ui::InstallAccessibility(); }
+    void initTestCase() { zuk::reader::InstallAccessibility(); }
 
     void init() {
         dir = std::make_unique<TempDir>();

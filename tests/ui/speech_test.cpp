@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "reader/spoken_text.h"
 #include "tests/support/data_files.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/reader_active.h"
 #include "tests/support/temp_dir.h"
 #include "ui/game_grid.h"
@@ -14,6 +15,7 @@
 
 using namespace zuk;
 using namespace zuk::ui;
+using namespace zuk::reader;
 
 namespace {
 
@@ -84,16 +86,11 @@ QStringList Sentences(const QStringList& spoken) {
 
 // What a screen reader hears of a game: every message, score change, cry and the square where
 // the next letter goes, spoken as it happens, and nothing at all while no reader is there.
-class SpeechTest : public QObject {
+class SpeechTest : public QObject, test::MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<GameState> state;
-    ClockChance chance;
-    std::unique_ptr<test::TempDir> dir;
-    std::unique_ptr<Form1> form;
     Heard h;
 
-    const MainControls& c() const { return form->controls(); }
     // The first rack letter still there.
     QPoint ALetter() const {
         for (int row = 0; row < kRackSide; ++row)
@@ -117,20 +114,13 @@ class SpeechTest : public QObject {
     void init() {
         h = Heard{};
         heard = &h;
-        state = std::make_unique<GameState>();
-        dir = std::make_unique<test::TempDir>();
-        test::CopyGameData(dir->path());
-        chance.Seed(5);
-        form = std::make_unique<Form1>(*state, chance, dir->path(), false);
-        form->display().sleeper = [](int) {};
-        form->display().boxes = [](QtDisplay::Box, const QString& text, const QString&) {
-            QFAIL(qPrintable("unexpected box: " + text));
-        };
+        NewGameFolder(Data::GameFiles, 5);
+        BuildWindow(Pauses::None, Boxes::Fail);
         h.messageLine = c().Label11;
         h.cry = c().ZukLbl;
     }
     void cleanup() {
-        form.reset();
+        CloseWindow();
         heard = nullptr;
         test::SetReaderActive(false);
     }

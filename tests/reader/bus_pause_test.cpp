@@ -6,10 +6,10 @@
 #include <atomic>
 #include <thread>
 
-#include "tests/support/reader_active.h"
 #include "reader/bus_pause.h"
+#include "tests/support/reader_active.h"
 
-using namespace zuk::ui;
+using namespace zuk::reader;
 namespace test = zuk::test;
 
 namespace {

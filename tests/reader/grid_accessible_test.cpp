@@ -5,17 +5,18 @@
 
 #include "game/chance.h"
 #include "game/game_state.h"
+#include "reader/accessibility.h"
+#include "reader/grid_accessible.h"
 #include "tests/support/data_files.h"
 #include "tests/support/reader_active.h"
 #include "tests/support/temp_dir.h"
-#include "reader/accessibility.h"
 #include "ui/game_grid.h"
-#include "reader/grid_accessible.h"
 #include "ui/main_window.h"
 #include "ui/qt_display.h"
 
 using namespace zuk;
 using namespace zuk::ui;
+using namespace zuk::reader;
 
 // What assistive technology reads of the hand-drawn grids and the main window's labels, asked
 // through Qt's accessibility interfaces as a screen reader's bridge asks them.

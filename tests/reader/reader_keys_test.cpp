@@ -8,7 +8,8 @@
 #include "tests/support/reader_active.h"
 #include "ui/game_application.h"
 
-using namespace zuk::ui;
+using namespace zuk::reader;
+using zuk::ui::GameApplication;
 namespace test = zuk::test;
 
 namespace {
