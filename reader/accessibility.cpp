@@ -59,12 +59,17 @@ QWidget* Invisible(QWidget* parent) {
     return w;
 }
 
+// An interface Qt built before the widget was given its own; the next client that asks gets the
+// game's.
+void DropBuiltInterface(QWidget* widget) {
+    if (QAccessibleInterface* built = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
+}
+
 void SayWhatItShows(QLabel* label, const char* shows) {
     label->setProperty(kShows, QString::fromLatin1(shows));
-    // Setting its text already made Qt build the plain label's interface; drop it, so the next
-    // client that asks gets the one above.
-    if (QAccessibleInterface* built = QAccessible::queryAccessibleInterface(label))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
+    // Setting its text already made Qt build the plain label's interface.
+    DropBuiltInterface(label);
 }
 
 } // namespace
@@ -89,6 +94,11 @@ void NameMainControls(const MainWindowParts& p) {
     SayWhatItShows(p.blueScore, "Blue's score");
     SayWhatItShows(p.message, "Message line");
     SayWhatItShows(p.cry, "Cry");
+}
+
+void ReadWholeWhenOpened(QWidget& window) {
+    GiveRole(&window, QAccessible::Dialog);
+    DropBuiltInterface(&window);
 }
 
 QList<QWidget*> MakeSpokenNotices(QWidget& host, int count) {

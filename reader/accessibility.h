@@ -29,6 +29,10 @@ void InstallAccessibility();
 // assistive technology. The window captions stay as they are.
 void NameMainControls(const MainWindowParts& parts);
 
+// A window that only shows text: readers read all of it when the window opens, as they read a
+// dialog's, not just its title.
+void ReadWholeWhenOpened(QWidget& window);
+
 // Notifications for assistive technology, hidden, inside a child of host that takes no room and
 // draws nothing; readers speak a notification's name each time it is shown.
 QList<QWidget*> MakeSpokenNotices(QWidget& host, int count);

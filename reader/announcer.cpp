@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "reader/accessibility.h"
+#include "reader/reader_listening.h"
 
 namespace zuk::reader {
 
@@ -35,24 +36,41 @@ Announcer::~Announcer() {
 void Announcer::accessibilityActiveChanged(bool active) {
     if (!active) {
         pending_.clear();
+        held_.clear();
         return;
     }
-    // Whatever was said before the reader listened is lost: say what stands now, ahead of
-    // anything queued since. A flush is queued for the case that no handler runs now; a pause
-    // delivers it too.
-    QStringList now;
-    for (const QString& text : shownNow_()) {
-        if (!text.trimmed().isEmpty()) now << text.trimmed();
-    }
-    pending_ = now + pending_;
-    QMetaObject::invokeMethod(
-        &flusher_, [this] { Flush(); }, Qt::QueuedConnection);
+    // Whatever was said before the reader listened is lost: once it listens, say what stands
+    // then, ahead of anything queued since.
+    WhenReaderListens(flusher_, [this] {
+        if (!QAccessible::isActive()) return;
+        QStringList now;
+        for (const QString& text : shownNow_()) {
+            if (!text.trimmed().isEmpty()) now << text.trimmed();
+        }
+        pending_ = now + pending_;
+        Flush();
+    });
 }
 
 void Announcer::Queue(const QString& text) {
+    Release();
+    QueueAside(text);
+}
+
+void Announcer::QueueAside(const QString& text) {
     const QString spoken = text.trimmed();
     if (spoken.isEmpty() || !QAccessible::isActive()) return;
     pending_ << spoken;
+}
+
+void Announcer::Hold(const QString& text) {
+    if (!QAccessible::isActive()) return;
+    held_ = text.trimmed();
+}
+
+void Announcer::Release() {
+    if (!held_.isEmpty()) pending_ << held_;
+    held_.clear();
 }
 
 void Announcer::Flush() {

@@ -28,7 +28,15 @@ class Announcer : private QAccessible::ActivationObserver {
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
 
+    // Spoken at the next flush, after a held text (see Hold).
     void Queue(const QString& text);
+    // Spoken at the next flush; a held text stays held (the cry that rises among a move's words).
+    void QueueAside(const QString& text);
+    // A text that may still grow, as the list of the words a move finds: it replaces the text
+    // held before and is not spoken until something is queued after it or it is released.
+    void Hold(const QString& text);
+    void Release();
+    // Speaks what is queued; a held text stays held.
     void Flush();
 
   private:
@@ -38,6 +46,7 @@ class Announcer : private QAccessible::ActivationObserver {
     QWidget& host_;
     ShownNow shownNow_;
     QStringList pending_;
+    QString held_;
     // Receives the flush queued when a reader arrives; it goes, and the flush with it, with the
     // announcer.
     QObject flusher_;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -72,28 +73,85 @@ ReaderKey ReaderKeyOf(const QKeyEvent& event) {
     return key;
 }
 
-ReaderKeys::ReaderKeys(Ask ask) : ask_(std::move(ask)) {}
+namespace {
+// How long a reader's command has to itself before the release of its key is told.
+constexpr int kTellReleaseAfterMs = 300;
+} // namespace
+
+ReaderKeys::ReaderKeys(Ask ask) : ask_(std::move(ask)) {
+    tellTimer_.setSingleShot(true);
+    tellTimer_.setInterval(kTellReleaseAfterMs);
+    QObject::connect(&tellTimer_, &QTimer::timeout, this, [this] { TellNow(); });
+}
 
 bool ReaderKeys::Offer(QObject* receiver, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     // Keys handed on come back through the queue, not from the window system.
     if (!event->spontaneous() || !ask_ || !QAccessible::isActive()) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool press = key.type() == QEvent::KeyPress;
+    // The reader hears of every key in the order pressed and released.
+    if (press) TellNow();
     Held& held = held_.emplace_back();
     held.receiver = receiver;
     held.copy = std::make_unique<QKeyEvent>(
         key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
         key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
-    ask_(ReaderKeyOf(key), [this, alive = alive_, at = &held](bool kept) {
+    if (!press && keptPresses_.erase(key.nativeScanCode())) {
+        TellLater(held);
+        Answered(&held, true);
+        return true;
+    }
+    if (!press) {
+        for (const Held& earlier : held_)
+            if (&earlier != &held && earlier.state == Held::Asked &&
+                earlier.copy->type() == QEvent::KeyPress &&
+                earlier.copy->nativeScanCode() == key.nativeScanCode()) {
+                held.state = Held::AfterPress;
+                return true;
+            }
+    }
+    AskAbout(held);
+    return true;
+}
+
+void ReaderKeys::AskAbout(Held& key) {
+    key.state = Held::Asked;
+    ask_(ReaderKeyOf(*key.copy), [this, alive = alive_, at = &key](bool kept) {
         if (*alive) Answered(at, kept);
     });
-    return true;
+}
+
+void ReaderKeys::TellLater(Held& release) {
+    toTell_.push_back(ReaderKeyOf(*release.copy));
+    tellTimer_.start();
+}
+
+void ReaderKeys::TellNow() {
+    tellTimer_.stop();
+    for (const ReaderKey& key : std::exchange(toTell_, {}))
+        ask_(key, [](bool) {});
 }
 
 void ReaderKeys::Answered(Held* key, bool kept) {
     key->state = kept ? Held::Kept : Held::HandOn;
+    if (key->copy && key->copy->type() == QEvent::KeyPress) {
+        const quint32 code = key->copy->nativeScanCode();
+        auto release = std::find_if(held_.begin(), held_.end(), [code](const Held& h) {
+            return h.state == Held::AfterPress && h.copy->nativeScanCode() == code;
+        });
+        if (release == held_.end()) {
+            if (kept) keptPresses_.insert(code);
+        } else if (kept) {
+            TellLater(*release);
+            release->state = Held::Kept;
+        } else {
+            AskAbout(*release);
+        }
+    }
     // A key answered before an earlier one waits for it: keys reach the window in order.
-    while (!held_.empty() && held_.front().state != Held::Asked) {
+    while (!held_.empty() && held_.front().state != Held::Asked &&
+           held_.front().state != Held::AfterPress) {
         Held& first = held_.front();
         if (first.state == Held::HandOn && first.receiver)
             QCoreApplication::postEvent(first.receiver, first.copy.release());

@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 class QEvent;
 
@@ -45,12 +48,22 @@ class ReaderKeys : public QObject {
     struct Held {
         QPointer<QObject> receiver;
         std::unique_ptr<QKeyEvent> copy;
-        enum { Asked, Kept, HandOn } state = Asked;
+        // AfterPress: a release not asked about until its press is answered.
+        enum { Asked, Kept, HandOn, AfterPress } state = Asked;
     };
+    void AskAbout(Held& key);
     void Answered(Held* key, bool kept);
+    // The release of a key the reader kept is the reader's too, but it is told of it only a
+    // moment later: a reader runs the command of the press at once, and a command that asks the
+    // desktop's registry (a click) must not find it busy telling the reader of the release.
+    void TellLater(Held& release);
+    void TellNow();
 
     Ask ask_;
-    std::deque<Held> held_; // in the order pressed
+    std::deque<Held> held_;         // in the order pressed
+    std::set<quint32> keptPresses_; // scan codes of keys down whose press the reader kept
+    std::vector<ReaderKey> toTell_; // releases still to tell the reader
+    QTimer tellTimer_;
     // Answers that come after the game closed find this false.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 

@@ -5,8 +5,17 @@
 
 namespace zuk::reader {
 
+namespace {
+// The square's place, and that it is a bonus square when it is one.
+QString TargetPlace(const ReadableGrid& board, int col, int row) {
+    const QString name = AccessibleCellName(board.Text(col, row));
+    const bool bonus = name == AccessibleCellName(QStringLiteral("*"));
+    return bonus ? CellPlace(col, row) + QStringLiteral(", ") + name : CellPlace(col, row);
+}
+} // namespace
+
 QString NextLetterSpeech(const ReadableGrid& board, int col, int row) {
-    QString spoken = QStringLiteral("Next letter: ") + CellPlace(col, row);
+    QString spoken = QStringLiteral("Next letter: ") + TargetPlace(board, col, row);
     struct Side {
         int dc, dr;
         const char* name;
@@ -24,8 +33,17 @@ QString NextLetterSpeech(const ReadableGrid& board, int col, int row) {
     return spoken;
 }
 
-QString BluePlaysSpeech(int col, int row) {
-    return QStringLiteral("Blue plays at ") + CellPlace(col, row);
+QString BluePlaysSpeech(const ReadableGrid& board, int col, int row) {
+    return QStringLiteral("Blue plays at ") + TargetPlace(board, col, row);
+}
+
+QString ScoreSpeech(const QString& who, const QString& before, const QString& now) {
+    QString spoken = who + QStringLiteral("'s score: ") + now;
+    bool numbers = false, both = false;
+    const int earned = now.toInt(&numbers) - before.toInt(&both);
+    if (numbers && both && earned > 0)
+        spoken += QStringLiteral(", %1 point%2").arg(earned).arg(earned == 1 ? "" : "s");
+    return spoken;
 }
 
 } // namespace zuk::reader

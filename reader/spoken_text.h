@@ -9,10 +9,15 @@ class ReadableGrid;
 // What a screen reader is told where the screen alone shows it.
 
 // Red's square, with the four squares beside it that lie on the board: "Next letter: row 6,
-// column 9; left E, right empty, above T, below bonus square".
+// column 9; left E, right empty, above T, below bonus square". A bonus square is named: "Next
+// letter: row 6, column 9, bonus square; ...".
 QString NextLetterSpeech(const ReadableGrid& board, int col, int row);
 
-// Blue's square, said before Blue plays there.
-QString BluePlaysSpeech(int col, int row);
+// Blue's square, said before Blue plays there: "Blue plays at row 3, column 4", with ", bonus
+// square" when it is one.
+QString BluePlaysSpeech(const ReadableGrid& board, int col, int row);
+
+// A new score, with what the move earned when it rose: "Red's score: 12, 5 points".
+QString ScoreSpeech(const QString& who, const QString& before, const QString& now);
 
 } // namespace zuk::reader

@@ -7,15 +7,14 @@ ZUK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export ZUK_ROOT
 
 # Packages to build and run the game.
-ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev
+# qt6-base-private-dev: a screen reader started after the game needs Qt's bridge asked again.
+ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core)
 # Packages for the tests and benchmarks on top of those.
 ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi dpkg-dev)
 # The message line is tested with the faces a desktop gives in place of a missing narrow sans.
 ZUK_TEST_PACKAGES+=(fonts-dejavu-extra fonts-urw-base35)
-# The window tests switch Qt's accessibility on without a screen reader (a private Qt interface).
-ZUK_TEST_PACKAGES+=(qt6-base-private-dev)
 # A game played with the screen reader Orca, whose speech is read from speech-dispatcher's log.
 ZUK_TEST_PACKAGES+=(orca speech-dispatcher)
 

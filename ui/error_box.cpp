@@ -1,5 +1,6 @@
 #include "ui/error_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,6 +22,11 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& message,
     QMessageBox box(icon, QApplication::applicationName(), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::NoTextInteraction);
+    // A reader reads the box's text as it opens, but the click that raised the box, which it
+    // learns of later, can cut that short; what it says then is the focused button. The button's
+    // name for a reader carries the text, so the text is heard every time.
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setAccessibleName(message + QStringLiteral(". ") + QString(ok->text()).remove(u'&'));
     if (!detail.isEmpty()) {
         box.setInformativeText(detail);
         if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))

@@ -1,5 +1,6 @@
 #include "ui/game_grid.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -193,11 +194,23 @@ QPoint GameGrid::CellAfterKey(int key) const {
     }
 }
 
+void GameGrid::ReviewCell(QPoint cell) {
+    if (cell != current_) HighlightCell(cell.x(), cell.y());
+    // Said again also where the key moved nothing, at an edge: the reader tells where it is.
+    if (hasFocus()) reader::NotifyGridFocusMoved(*this);
+}
+
 void GameGrid::keyPressEvent(QKeyEvent* event) {
     // The grid's keys are not the window's: the window hears only keys no control takes.
     event->accept();
-    if (reportsSelection_) emit keyDown();
     const QPoint after = CellAfterKey(event->key());
+    // A player who cannot see the rack reads it cell by cell with the reader; the keyboard still
+    // plays nothing, but moving over the letters is not refused.
+    if (reportsSelection_ && after != kNoCell && QAccessible::isActive()) {
+        ReviewCell(after);
+        return;
+    }
+    if (reportsSelection_) emit keyDown(event->key());
     if (after == kNoCell || after == current_) return;
     if (reportsSelection_) {
         emit cellAboutToBeSelected(after.x(), after.y());

@@ -24,7 +24,8 @@ class GameGrid : public reader::ReadableGrid {
     GameGrid(int cols, int rows, int cellSize, int gridLine, CellText text, QWidget* parent);
 
     // The grid reports each cell about to be selected (and key presses and mouse moves) and selects
-    // it only after the handler ran; other grids just select.
+    // it only after the handler ran; other grids just select. While a screen reader is active,
+    // the keys that move over the cells of a reporting grid only move the reader's focus there.
     void ReportSelections();
     void SetCellSize(int width, int height);
     void SetText(int col, int row, const QString& text);
@@ -60,7 +61,8 @@ class GameGrid : public reader::ReadableGrid {
     void clicked();
     // A cell is about to be selected, by the mouse or by a key (reporting grids only).
     void cellAboutToBeSelected(int col, int row);
-    void keyDown();
+    // A key was pressed in a reporting grid (Qt::Key).
+    void keyDown(int key);
     void mouseMoved();
 
   protected:
@@ -80,6 +82,8 @@ class GameGrid : public reader::ReadableGrid {
     void SelectTo(QPoint cell);
     // Where an arrow, Home or End key moves the current cell; kNoCell for other keys.
     QPoint CellAfterKey(int key) const;
+    // A screen reader's focus goes to the cell; nothing is reported.
+    void ReviewCell(QPoint cell);
     void PaintCell(QPainter& painter, const PixelSnap& snap, int col, int row) const;
 
     int cols_;

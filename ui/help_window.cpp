@@ -123,6 +123,8 @@ Form2::Form2(std::filesystem::path dir, QWidget* parent)
 
     setTabOrder(Memo1, Button1);
     connect(Button1, &QPushButton::clicked, this, &Form2::Button1Click);
+    // Return presses the focused button, as in a dialog (Space already does).
+    Button1->setAutoDefault(true);
 }
 
 void Form2::showEvent(QShowEvent* event) {

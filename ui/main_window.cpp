@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "game/commands.h"
 #include "game/deal.h"
@@ -188,6 +189,10 @@ void Form1::BuildMenu() {
     c_.Stats = c_.Help1->addAction("Statistics");
     for (QAction* item : {c_.Instructions1, c_.About1, c_.Stats})
         item->setEnabled(false);
+    // F10 opens the menu bar, as in the desktop's other programs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, bar,
+            [this, bar] { bar->setActiveAction(c_.File1->menuAction()); });
 
     c_.File1->setObjectName("File1");
     c_.Options1->setObjectName("Options1");
@@ -220,7 +225,7 @@ void Form1::Wire() {
     connect(c_.BlueGrid, &GameGrid::clicked, this, &Form1::BlueGridClick);
     connect(c_.RedGrid, &GameGrid::cellAboutToBeSelected, this, &Form1::RedSelect);
     connect(c_.RedGrid, &GameGrid::mouseMoved, this, &Form1::DoNothing);
-    connect(c_.RedGrid, &GameGrid::keyDown, this, &Form1::ClearRedSelect);
+    connect(c_.RedGrid, &GameGrid::keyDown, this, &Form1::KeyDown);
     c_.CheckWd->installEventFilter(this);
 }
 
@@ -313,10 +318,17 @@ void Form1::ClearRedSelect() {
     Handle([this] { zuk::ClearRedSelect(*game_); });
 }
 
+void Form1::KeyDown(int key) {
+    // Alt alone and F10 work the menu bar: a player who used the menu by keyboard keeps the next
+    // click.
+    if (key == Qt::Key_Alt || key == Qt::Key_F10) return;
+    ClearRedSelect();
+}
+
 void Form1::keyPressEvent(QKeyEvent* event) {
     // Keys reach the window itself only while none of its controls has the focus.
     QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == this || focus == centralWidget()) ClearRedSelect();
+    if (focus == nullptr || focus == this || focus == centralWidget()) KeyDown(event->key());
     QMainWindow::keyPressEvent(event);
 }
 

@@ -90,6 +90,8 @@ class Form1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    // A key pressed in the window or the rack: refused unless it only opens the menu bar.
+    void KeyDown(int key);
     void Wire();
     void ShowSecondary(const WindowMaker& window);
     // Runs a core handler as an event boundary: no exception crosses the Qt frame.

@@ -1,5 +1,6 @@
 #include "ui/qt_display.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,6 @@ namespace {
 int PointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
-constexpr int kReaderCatchUpMs = 300;
 const QString kRedTargetNote = QStringLiteral("your next letter goes here");
 const QString kBlueTargetNote = QStringLiteral("Blue's letter goes here");
 } // namespace
@@ -52,7 +52,7 @@ QStringList QtDisplay::ShownNow() const {
     const QPoint target = c_.SG->NotedCell();
     if (target.x() >= 0) {
         const bool blue = c_.SG->CellNote(target.x(), target.y()) == kBlueTargetNote;
-        shown << (blue ? reader::BluePlaysSpeech(target.x(), target.y())
+        shown << (blue ? reader::BluePlaysSpeech(*c_.SG, target.x(), target.y())
                        : reader::NextLetterSpeech(*c_.SG, target.x(), target.y()));
     }
     return shown;
@@ -125,7 +125,7 @@ void QtDisplay::HighlightNone(Control grid) {
 
 void QtDisplay::TargetSettled(int col, int row, bool blue) {
     c_.SG->SetCellNote(col, row, blue ? kBlueTargetNote : kRedTargetNote);
-    announcer_.Queue(blue ? reader::BluePlaysSpeech(col, row)
+    announcer_.Queue(blue ? reader::BluePlaysSpeech(*c_.SG, col, row)
                           : reader::NextLetterSpeech(*c_.SG, col, row));
 }
 
@@ -146,17 +146,22 @@ void QtDisplay::SetCaption(Control label, std::string_view text) {
     const QString caption = FromGameText(text);
     if (label == Control::Label11) {
         c_.Label11->SetMessage(caption);
-        announcer_.Queue(caption); // every message, also one that repeats the last
+        // The words a move finds are shown one more at a time, each word followed by a blank (no
+        // other message ends with one): the list is heard once, whole.
+        if (caption.endsWith(u' ') && !caption.trimmed().isEmpty())
+            announcer_.Hold(caption);
+        else
+            announcer_.Queue(caption); // every message, also one that repeats the last
         return;
     }
     QLabel& l = Label(label);
     // The scores are set again unchanged after every move; only a change is news.
     if (l.text() != caption) {
         if (label == Control::RedScoLbl)
-            announcer_.Queue(QStringLiteral("Red's score: ") + caption);
+            announcer_.Queue(reader::ScoreSpeech(QStringLiteral("Red"), l.text(), caption));
         if (label == Control::BluScoLbl)
-            announcer_.Queue(QStringLiteral("Blue's score: ") + caption);
-        if (label == Control::ZukLbl && !l.isHidden()) announcer_.Queue(caption);
+            announcer_.Queue(reader::ScoreSpeech(QStringLiteral("Blue"), l.text(), caption));
+        if (label == Control::ZukLbl && !l.isHidden()) announcer_.QueueAside(caption);
     }
     l.setText(caption);
     l.adjustSize(); // labels are sized to their text
@@ -169,7 +174,8 @@ std::string QtDisplay::Caption(Control label) const {
 void QtDisplay::SetVisible(Control control, bool visible) {
     QWidget& w = Widget(control);
     // The cry is heard as it rises.
-    if (control == Control::ZukLbl && visible && w.isHidden()) announcer_.Queue(c_.ZukLbl->text());
+    if (control == Control::ZukLbl && visible && w.isHidden())
+        announcer_.QueueAside(c_.ZukLbl->text());
     w.setVisible(visible);
 }
 
@@ -278,10 +284,6 @@ void QtDisplay::Beep() {
 
 void QtDisplay::ErrorBox(std::string_view text) {
     announcer_.Flush();
-    // The box answers a click. A screen reader hears of the click from the desktop, often after
-    // the box has opened; it then takes the box for a window the click went to and never reads
-    // its text. A moment's wait lets it take in the click first.
-    if (QAccessible::isActive()) sleeper(kReaderCatchUpMs);
     boxes(Box::Error, FromGameText(text), {});
 }
 

@@ -26,7 +26,10 @@ class QtDisplay final : public Display {
 
     // Speaks what the handler that just ran showed (see Announcer); the window calls it when a
     // handler ends, and the display before every event pass, pause and box.
-    void FlushSpeech() { announcer_.Flush(); }
+    void FlushSpeech() {
+        announcer_.Release();
+        announcer_.Flush();
+    }
 
     void SetCell(Control grid, int col, int row, std::string_view text) override;
     void HighlightCell(Control grid, int col, int row) override;

@@ -16,6 +16,14 @@ The game runs in a scratch copy of the data. Three exchanges are played by click
   a move: the next click plays; the window must not change in that pause;
 - meanwhile the game is asked about its message line and scores over the accessibility bus
   without pause, and every answer, also during the game's pauses, must come within 300 ms.
+A player who cannot see the screen is followed too:
+- Orca starts after the game, as a player switches it on later, and the game is not told to
+  listen from the start: it must join the accessibility bus then, and be heard;
+- with Red's rack focused, the arrow keys go over all 25 cells, each spoken with its letter, row
+  and column, none refused; Orca's left click (KP_Divide) on the cell reached plays that letter
+  without Orca reporting a failure;
+- Alt opens the menu bar and Escape leaves it without costing the next click;
+- the error box's text is spoken for every click refused while Blue's square roams.
 All failures found are listed at the end; what Orca said over each exchange and the slowest
 answers are printed either way. ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log and
 ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there, and ZUK_E2E_SCREENSHOT=file.png keeps
@@ -37,7 +45,7 @@ import atspi_client  # noqa: E402
 
 ANSWER_LIMIT = 0.3  # seconds a screen reader may wait for an answer from the game
 SPEECH_DELAY = 6.0  # seconds allowed for Orca to speak what the game has just told it
-TOTAL_LIMIT = 240  # seconds for the whole test, set-up included
+TOTAL_LIMIT = 330  # seconds for the whole test, set-up included
 ERROR_TEXT = "Wait for the square to stop before clicking"
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
 
@@ -117,9 +125,17 @@ class Desktop:
         self.env["DISPLAY"] = f":{number}"
         os.environ["DISPLAY"] = self.env["DISPLAY"]
 
-    def start_reader(self):
+    def start_bus(self):
+        """The accessibility bus and the speech server, as a desktop runs them before any
+        reader starts; once."""
+        if getattr(self, "bus_started", False):
+            return
+        self.bus_started = True
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
         self.start(["speech-dispatcher", "--run-single", "--timeout", "0"], "speechd.out")
+
+    def start_reader(self):
+        self.start_bus()
         # Orca looks for the user's other Orcas by process name across the whole machine: with
         # --replace it kills them (the user's own screen reader, or this test running in another
         # build), without it it will not start beside one. This one lives on buses of its own, so
@@ -457,13 +473,14 @@ def wait_first_roaming(game):
     listener.deregister("object:state-changed:selected")
 
 
-def play_exchange(game, listener, index, during_blue=None):
-    """Clicks rack cell index while Red may move and follows the exchange to Red's next turn;
-    during_blue() runs once when the message line says Blue's turn."""
+def play_exchange(game, listener, index, during_blue=None, click=None):
+    """Clicks rack cell index while Red may move (with click(index) when given) and follows the
+    exchange to Red's next turn; during_blue() runs once when the message line says Blue's
+    turn."""
     letter = game.rack_letter(index)
     game.mark()
     listener.mark()
-    game.click_rack(index)
+    (click or game.click_rack)(index)
     game.watch(f"the click on Red's '{letter}' to start a move", 10,
                lambda: "Blue turn" in game.message)
     if during_blue is not None:
@@ -474,7 +491,7 @@ def play_exchange(game, listener, index, during_blue=None):
         problem(f"Red's '{letter}' is still in the rack after the move")
     row, col = game.target()
     # The first text was shown, and heard, before the click.
-    shown = [t for t in game.shown[1:] if t.strip()]
+    shown = whole_texts([t for t in game.shown[1:] if t.strip()])
     listener.expect(game, f"exchange with Red's '{letter}'", shown,
                     [f"row {row + 1} column {col + 1}"])
     for who, score in game.new_scores:
@@ -484,6 +501,84 @@ def play_exchange(game, listener, index, during_blue=None):
     excerpt = listener.said()
     listener.excerpts.append((letter, shown, excerpt))
     return excerpt
+
+
+def whole_texts(shown):
+    """The texts shown without the lists of found words still growing: the words a move finds
+    are shown one more at a time, and only the whole list is spoken."""
+    return [t for i, t in enumerate(shown)
+            if i + 1 == len(shown) or not shown[i + 1].strip().startswith(t.strip() + " ")]
+
+
+# --- a player who cannot see the screen --------------------------------------------------------
+
+
+def review_rack_by_keys(game, listener):
+    """With the rack focused, the arrow keys go over all 25 of its cells while Orca runs: each
+    is spoken with its letter, row and column, and no key is refused."""
+    for _ in range(4):
+        if game.focused() == "Red's rack":
+            break
+        game.desktop.xdotool("key", "Tab")
+        game.poll()
+    else:
+        fail("Tab does not reach Red's rack")
+    game.mark()
+    reached = set()
+    keys = ["Home"]
+    for row in range(5):
+        for step in range(5):
+            col = step if row % 2 == 0 else 4 - step
+            letter = game.rack_letter(row * 5 + col)
+            key_listener = Listener(listener.desktop)
+            key_listener.mark()
+            game.desktop.xdotool("key", keys[-1])
+            if key_listener.expect(game, f"the arrow key {keys[-1]} to rack row {row + 1}, "
+                                   f"column {col + 1}",
+                                   phrases=[letter, f"row {row + 1} column {col + 1}"]):
+                reached.add((row, col))
+            keys.append("Right" if row % 2 == 0 else "Left")
+        keys[-1] = "Down"
+    if len(reached) != 25:
+        problem(f"the arrow keys reached {len(reached)} of the rack's 25 cells with Orca")
+    if any("Use mouse to click" in t for t in game.shown):
+        problem("an arrow key in the rack was refused while Orca ran")
+
+
+def orca_clicks_focused_cell(game, listener):
+    """Returns a click made by Orca's left-click command (KP_Divide) on the rack cell that has
+    the focus, as a player clicks the letter the arrow keys reached; Orca must find it at once."""
+
+    def click(index):
+        focused = game.red.get_accessible_at(index // 5, index % 5)
+        if not focused.get_state_set().contains(Atspi.StateType.FOCUSED):
+            problem(f"rack cell {index} does not have the focus for Orca's click; clicked "
+                    "with the mouse instead")
+            game.click_rack(index)
+            return
+        click_listener = Listener(listener.desktop)
+        click_listener.mark()
+        game.desktop.xdotool("key", "KP_Divide")
+        game.watch("Orca's click on the focused rack cell to start a move", 10,
+                   lambda: "Blue turn" in game.message)
+        if heard(click_listener.said(), "Could not find current location"):
+            problem("Orca's click on the focused rack letter played it but Orca reported "
+                    "'Could not find current location'")
+
+    return click
+
+
+def menu_by_alt(game, listener):
+    """Alt opens the menu bar and Escape leaves it: neither is a key pressed in the window."""
+    game.mark()
+    menu_listener = Listener(listener.desktop)
+    menu_listener.mark()
+    game.desktop.xdotool("key", "alt")
+    menu_listener.expect(game, "Alt on the game window", phrases=["File"])
+    game.desktop.xdotool("key", "Escape")
+    game.poll()
+    if any("Use mouse to click" in t for t in game.shown):
+        problem("Alt or Escape in the menu bar was refused as a key in the window")
 
 
 def refused_click(game, listener, index):
@@ -543,7 +638,7 @@ def main():
     refusal = []
     try:
         desktop.start_display()
-        desktop.start_reader()
+        desktop.start_bus()
         game_folder = os.path.join(work, "game")
         os.mkdir(game_folder)
         for name in ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]:
@@ -562,6 +657,9 @@ def main():
             fail("the game window did not appear")
         # No window manager here: give the game the keyboard focus as one would.
         desktop.xdotool("windowfocus", "--sync", window[0])
+        # The reader starts after the game, as a player switches it on with the desktop's
+        # shortcut: the game must notice it without being told to listen from the start.
+        desktop.start_reader()
         deadline = time.monotonic() + 60
         app = None
         while app is None:
@@ -581,9 +679,11 @@ def main():
         listener.expect(game, "the first roaming square", [game.message],
                         [f"row {row + 1} column {col + 1}"])
 
+        review_rack_by_keys(game, listener)
         # 1: a move, and a click while Blue's square roams.
-        play_exchange(game, listener, 0,
-                      lambda: refusal.extend(refused_click(game, listener, 1)))
+        play_exchange(game, listener, 24,
+                      lambda: refusal.extend(refused_click(game, listener, 1)),
+                      orca_clicks_focused_cell(game, listener))
         # 2: a move with Orca's "where am I" pressed in the middle of Blue's turn.
 
         focused = game.focused()
@@ -614,8 +714,11 @@ def main():
         play_exchange(game, listener, 2, where_am_i)
         if "Use mouse to click" in game.shown:
             problem("Orca's 'where am I' key reached the game")
-        # 3: the next click must play.
-        play_exchange(game, listener, 3)
+        # 3: the next click must play, also after the menu was opened by Alt; every click while
+        # Blue's square roams has its box heard.
+        menu_by_alt(game, listener)
+        play_exchange(game, listener, 3,
+                      lambda: refusal.extend(refused_click(game, listener, 4)))
         if game_process.poll() is not None:
             problem(f"the game ended with status {game_process.returncode}")
         with open(os.path.join(work, "game.log"), errors="replace") as f:

@@ -199,7 +199,9 @@ class GridAccessibleTest : public QObject {
         QVERIFY(!rack->cellAt(0, 0)->state().focused);
         QCOMPARE(reached->text(QAccessible::Name), CellName(c.RedGrid, 1, 0));
         QCOMPARE(reached->text(QAccessible::Description), QString("row 1, column 2"));
-        QCOMPARE(c.Label11->text(), QString("Use mouse to click"));
+        // Going over the rack with a reader is not refused, and still plays nothing.
+        QCOMPARE(c.Label11->text(), QString("Your turn - click a letter"));
+        QVERIFY(!state->KeyboardUsed);
         QCOMPARE(state->LetterPool, pool);
 
         test::SetReaderActive(false);

@@ -92,6 +92,24 @@ class ReaderKeysTest : public QObject {
         QCOMPARE(r.asked.size(), std::size_t{3});
     }
 
+    // The release of a key the reader kept is the reader's too, but the reader is told of it
+    // only when the next key comes: the command it runs for the press (a click it makes through
+    // the desktop's registry) must not find the registry busy telling it of the release.
+    void theReleaseOfAKeptKeyIsToldWithTheNextKey() {
+        QVERIFY(test::SetReaderActive(true));
+        QTest::keyPress(window.get(), Qt::Key_Slash, Qt::KeypadModifier);
+        QTest::keyRelease(window.get(), Qt::Key_Slash, Qt::KeypadModifier);
+        QCOMPARE(r.asked.size(), std::size_t{1}); // the release waits for the press's answer
+        r.answers[0](true);
+        QCOMPARE(r.asked.size(), std::size_t{1}); // and then for the next key
+        Press(Qt::Key_A);
+        QCOMPARE(r.asked.size(), std::size_t{3});
+        QVERIFY(!r.asked[1].press);
+        QVERIFY(r.asked[2].press);
+        r.answers[2](false);
+        QCOMPARE(Arrived(), QList<int>{Qt::Key_A}); // the reader's key and release never arrive
+    }
+
     // What the registry is told of a key.
     void aKeyIsDescribedAsReadersKnowIt_data() {
         QTest::addColumn<int>("key");

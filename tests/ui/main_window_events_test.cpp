@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
@@ -64,6 +65,27 @@ class MainWindowEventsTest : public QObject, test::MainWindowFixture {
         QCOMPARE(state->LetterPool, pool);
         QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 2, 2));
         QCOMPARE(state->PoolAt(51 + 2 * 5 + 2), ' ');
+    }
+
+    // Alt alone and F10 work the menu bar, not the window: no refusal, and the next click plays.
+    void menuKeysAreNotRefused_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+        QTest::newRow("F10") << int(Qt::Key_F10);
+    }
+    void menuKeysAreNotRefused() {
+        QFETCH(int, key);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        c().RedGrid->setFocus();
+        const QString before = Message();
+        QTest::keyClick(c().RedGrid, Qt::Key(key));
+        if (key == Qt::Key_F10) QCOMPARE(form->menuBar()->activeAction(), c().File1->menuAction());
+        QCOMPARE(Message(), before);
+        QVERIFY(!state->KeyboardUsed);
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
+        QCOMPARE(state->PoolAt(51), ' ');
     }
 
     void aBoardClickLeavesTheHighlightOnTheTargetSquare() {

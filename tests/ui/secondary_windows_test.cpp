@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <memory>
 
+#include "reader/accessibility.h"
 #include "tests/support/temp_dir.h"
 #include "ui/help_window.h"
 #include "ui/secondary_windows.h"
@@ -25,6 +27,11 @@ class SecondaryWindowsTest : public QObject {
         windows = std::make_unique<SecondaryWindows>(
             dir->path(), [this](const QString& message, const QString&) { reports << message; });
     }
+    QWidget* Window(const QString& which) const {
+        if (which == "help") return windows->Help();
+        if (which == "about") return windows->About();
+        return windows->Stats();
+    }
     static int WindowsNamed(const char* name) {
         int count = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -40,6 +47,9 @@ class SecondaryWindowsTest : public QObject {
     }
 
   private slots:
+    // As the program does before it builds any window.
+    void initTestCase() { zuk::reader::InstallAccessibility(); }
+
     void init() {
         dir = std::make_unique<TempDir>();
         reports.clear();
@@ -84,6 +94,37 @@ class SecondaryWindowsTest : public QObject {
         // Built later, the window reads nothing at once and shows its designed zeros.
         QCOMPARE(FirstRow(windows->Stats()), (QStringList{"0", "0", "0"}));
         QCOMPARE(reports, QStringList{message});
+    }
+
+    // A player who cannot see the window closes it from the keyboard.
+    void keysCloseTheWindows_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("key");
+        QTest::newRow("help, Escape") << "help" << int(Qt::Key_Escape);
+        QTest::newRow("help, Return on Close") << "help" << int(Qt::Key_Return);
+        QTest::newRow("about, Escape") << "about" << int(Qt::Key_Escape);
+        QTest::newRow("statistics, Escape") << "statistics" << int(Qt::Key_Escape);
+    }
+    void keysCloseTheWindows() {
+        QFETCH(QString, which);
+        QFETCH(int, key);
+        dir->Write("ZukHelp", "Help\n");
+        Start("0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/");
+        QWidget* window = Window(which);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key(key));
+        QVERIFY(!window->isVisible());
+    }
+
+    // Windows that only show text are read whole by a screen reader when they open, as a
+    // dialog is, not just by their titles.
+    void theAboutAndStatisticsWindowsAreReadWhole() {
+        Start("0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/");
+        for (QWidget* window : {windows->About(), windows->Stats()})
+            QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
     }
 };
 

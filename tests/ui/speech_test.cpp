@@ -25,6 +25,7 @@ struct Heard {
     QList<QAccessible::Role> speakers; // the role of what made each announcement (Qt 6.8 on)
     QStringList messages;              // each text the message line showed, as it changed
     QStringList cries;                 // the cry's text each time it was shown
+    QStringList focused;               // where the focus went: a name and its description
     QObject* messageLine = nullptr;
     QObject* cry = nullptr;
 };
@@ -45,6 +46,10 @@ void Listen(QAccessibleEvent* event) {
         iface->role() == QAccessible::Notification)
         heard->announcements << iface->text(QAccessible::Name);
 #endif
+    if (event->type() == QAccessible::Focus && event->accessibleInterface()) {
+        QAccessibleInterface* at = event->accessibleInterface();
+        heard->focused << at->text(QAccessible::Name) + ", " + at->text(QAccessible::Description);
+    }
     if (object && object == heard->messageLine && event->type() == QAccessible::NameChanged)
         heard->messages << static_cast<QLabel*>(object)->text().trimmed();
     if (object && object == heard->cry && event->type() == QAccessible::ObjectShow)
@@ -61,6 +66,24 @@ QString MissingInOrder(const QStringList& texts, const QStringList& spoken) {
         from = at + text.size();
     }
     return {};
+}
+
+// The message line's texts without the lists of found words still growing: a list shown with
+// one word more next is not yet whole.
+QStringList Whole(const QStringList& messages) {
+    QStringList whole;
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        if (i + 1 == messages.size() || !messages[i + 1].startsWith(messages[i] + u' '))
+            whole << messages[i];
+    return whole;
+}
+
+// Every sentence of what was spoken, one by one.
+QStringList Sentences(const QStringList& spoken) {
+    QStringList sentences;
+    for (const QString& s : spoken)
+        sentences << s.split(QStringLiteral(". "));
+    return sentences;
 }
 
 } // namespace
@@ -121,15 +144,26 @@ class SpeechTest : public QObject, test::MainWindowFixture {
             const QPoint letter = ALetter();
             form->RedSelect(letter.x(), letter.y());
             QVERIFY(!h.messages.isEmpty());
-            QCOMPARE(MissingInOrder(h.messages, h.announcements), QString());
+            QCOMPARE(MissingInOrder(Whole(h.messages), h.announcements), QString());
+            // A list of found words is heard once, whole: never a part of it on its own.
+            for (const QString& part : h.messages)
+                if (!Whole(h.messages).contains(part))
+                    QVERIFY2(!Sentences(h.announcements).contains(part), qPrintable(part));
             QCOMPARE(MissingInOrder(h.cries, h.announcements), QString());
             QCOMPARE(h.messages.last(), QString("Your turn - click a letter"));
             QVERIFY(h.messages.contains(QString("Blue played %1").arg(state->ChosenLetter)));
             // A score is heard when it changes, and only then.
             QCOMPARE(Count("Red's score").size(), state->RedScore != red ? 1 : 0);
             QCOMPARE(Count("Blue's score").size(), state->BlueScore != blue ? 1 : 0);
+            // With what the move earned.
             if (state->RedScore != red)
-                QVERIFY(Count("Red's score")[0].contains(QString::number(state->RedScore)));
+                QVERIFY(Count("Red's score")[0].contains(QString("Red's score: %1, %2 point")
+                                                             .arg(state->RedScore)
+                                                             .arg(state->RedScore - red)));
+            if (state->BlueScore != blue)
+                QVERIFY(Count("Blue's score")[0].contains(QString("Blue's score: %1, %2 point")
+                                                              .arg(state->BlueScore)
+                                                              .arg(state->BlueScore - blue)));
             // Blue's square before Blue plays there, Red's next one at the end.
             QCOMPARE(Count("Blue plays at row").size(), 1);
             QCOMPARE(Count("Next letter").size(), 1);
@@ -166,7 +200,7 @@ class SpeechTest : public QObject, test::MainWindowFixture {
         test::SetReaderActive(true);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(h.announcements.size(), 1);
-        QVERIFY(h.announcements[0].endsWith(BluePlaysSpeech(2, 7)));
+        QVERIFY(h.announcements[0].endsWith(BluePlaysSpeech(*c().SG, 2, 7)));
     }
 
     void aRefusalIsHeardEachTime() {
@@ -180,6 +214,24 @@ class SpeechTest : public QObject, test::MainWindowFixture {
         h.announcements.clear();
         form->ClearRedSelect();
         QCOMPARE(h.announcements, QStringList{"Use mouse to click"});
+    }
+
+    // The words a move finds are shown one more at a time: the list is heard once, whole, and
+    // then what the move earned.
+    void aListOfFoundWordsIsHeardOnceWhole() {
+        test::SetReaderActive(true);
+        form->Initialize();
+        h.announcements.clear();
+        QtDisplay& d = form->display();
+        d.SetCaption(Control::Label11, "RAPS ");
+        d.ProcessEvents();
+        d.Pause(400);
+        d.SetCaption(Control::Label11, "RAPS APSE ");
+        d.ProcessEvents();
+        d.Pause(400);
+        d.SetCaption(Control::RedScoLbl, "8");
+        d.ProcessEvents();
+        QCOMPARE(h.announcements, QStringList{"RAPS APSE. Red's score: 8, 8 points"});
     }
 
     void withoutAReaderNothingIsBuiltOrSent() {
@@ -201,6 +253,9 @@ class SpeechTest : public QObject, test::MainWindowFixture {
         QTest::newRow("middle") << 5 << 3
                                 << "Next letter: row 4, column 6; left A, right empty, above "
                                    "bonus square, below Q";
+        QTest::newRow("on a bonus square") << 5 << 2
+                                           << "Next letter: row 3, column 6, bonus square; left "
+                                              "empty, right empty, above empty, below A";
         QTest::newRow("top left corner") << 0 << 0
                                          << "Next letter: row 1, column 1; right empty, below "
                                             "empty";
@@ -215,9 +270,47 @@ class SpeechTest : public QObject, test::MainWindowFixture {
         GameGrid board(10, 10, 40, 1, CellText::TopLeft, nullptr);
         board.SetText(4, 3, "A");
         board.SetText(5, 2, "*");
+        board.SetText(5, 3, "A");
         board.SetText(5, 4, "Q");
         QCOMPARE(NextLetterSpeech(board, col, row), spoken);
-        QCOMPARE(BluePlaysSpeech(col, row), "Blue plays at " + spoken.mid(13).section(';', 0, 0));
+        QCOMPARE(BluePlaysSpeech(board, col, row),
+                 "Blue plays at " + spoken.mid(13).section(';', 0, 0));
+    }
+
+    // While a reader runs, the arrow keys go over every cell of the rack, each heard by its
+    // letter and place; they play nothing and are not refused.
+    void arrowKeysReachEveryRackCellWithAReader() {
+        test::SetReaderActive(true);
+        form->Initialize();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        c().RedGrid->setFocus();
+        const std::string pool = state->LetterPool;
+        h.focused.clear();
+        QSet<QString> reached;
+        // Row by row, back and forth, from the top left corner.
+        QTest::keyClick(c().RedGrid, Qt::Key_Home);
+        for (int row = 0; row < kRackSide; ++row) {
+            for (int step = 0; step < kRackSide; ++step) {
+                const QPoint at = c().RedGrid->CurrentCell();
+                QCOMPARE(at.y(), row);
+                const QString letter = QString(QChar(state->PoolAt(RedRackPosition(row, at.x()))));
+                QVERIFY(!h.focused.isEmpty());
+                QCOMPARE(h.focused.last(),
+                         letter + QString(", row %1, column %2").arg(row + 1).arg(at.x() + 1));
+                reached << h.focused.last();
+                if (step + 1 < kRackSide)
+                    QTest::keyClick(c().RedGrid, row % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+            }
+            QTest::keyClick(c().RedGrid, Qt::Key_Down);
+        }
+        QCOMPARE(reached.size(), kRackSide * kRackSide);
+        QCOMPARE(state->LetterPool, pool);
+        QVERIFY(!state->KeyboardUsed);
+        QVERIFY(!h.messages.contains("Use mouse to click"));
+        // Any other key is still refused.
+        QTest::keyClick(c().RedGrid, Qt::Key_A);
+        QCOMPARE(c().Label11->text(), QString("Use mouse to click"));
     }
 };
 

@@ -1,0 +1,72 @@
+#include "reader/late_reader.h"
+
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+#include <QVariantMap>
+#include <QtCore/private/qobject_p_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace zuk::reader {
+
+namespace {
+
+// The object through which Qt's bridge connects to the accessibility bus: it reads the status
+// in a slot of this name, and tells the bridge by a signal the bridge is connected to.
+constexpr char kReadStatusSlot[] = "serviceRegistered()";
+
+QObject* BridgeConnection() {
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    auto* bridge = dynamic_cast<QObject*>(platform ? platform->accessibility() : nullptr);
+    if (!bridge) return nullptr;
+    // Qt keeps no pointer to it that a program can reach, but the bridge is connected to its
+    // signal, so it is among the bridge's senders.
+    auto* connections = QObjectPrivate::get(bridge)->connections.loadRelaxed();
+    for (auto* c = connections ? connections->senders : nullptr; c; c = c->next)
+        if (c->sender && c->sender->metaObject()->indexOfMethod(kReadStatusSlot) >= 0)
+            return c->sender;
+    return nullptr;
+}
+
+class StatusWatch : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+  public slots:
+    void Changed(const QString& interface, const QVariantMap& changed, const QStringList&) {
+        if (interface != QLatin1String("org.a11y.Status") || QAccessible::isActive()) return;
+        if (changed.value(QStringLiteral("IsEnabled")).toBool() ||
+            changed.value(QStringLiteral("ScreenReaderEnabled")).toBool())
+            AskBridgeToReadStatus();
+    }
+    void Read(const QVariantMap& status) { Changed(QStringLiteral("org.a11y.Status"), status, {}); }
+};
+
+} // namespace
+
+bool AskBridgeToReadStatus() {
+    QObject* connection = BridgeConnection();
+    return connection && QMetaObject::invokeMethod(connection, "serviceRegistered");
+}
+
+void FollowLateReader(QObject& owner) {
+    auto* watch = new StatusWatch(&owner);
+    QDBusConnection::sessionBus().connect(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+        watch, SLOT(Changed(QString, QVariantMap, QStringList)));
+    // A reader switched on between the toolkit's look at start and this watch.
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+    ask << QStringLiteral("org.a11y.Status");
+    QDBusConnection::sessionBus().callWithCallback(ask, watch, SLOT(Read(QVariantMap)));
+}
+
+} // namespace zuk::reader
+
+#include "late_reader.moc"

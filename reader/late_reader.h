@@ -1,0 +1,19 @@
+#pragma once
+
+class QObject;
+
+namespace zuk::reader {
+
+// Qt's accessibility bridge reads only as the program starts whether a screen reader is on; a
+// reader switched on later (as a player does with the desktop's shortcut) would never find the
+// game. This follows the desktop's accessibility status and, when it turns on, has the bridge read
+// it again, so the game joins the accessibility bus without a restart. The watch lives as long as
+// owner. Newer Qt follows the status itself; then this finds the bridge already active.
+void FollowLateReader(QObject& owner);
+
+// Has Qt's bridge read the desktop's accessibility status again, as it does at start. Returns
+// false where the bridge cannot be asked (another platform, or a Qt that follows the status on
+// its own).
+bool AskBridgeToReadStatus();
+
+} // namespace zuk::reader
