@@ -299,7 +299,11 @@ void Form1::StatsClick() {
 }
 
 void Form1::NomagicClick() {
-    Handle([this] { zuk::NomagicClick(*game_); });
+    Handle([this] {
+        zuk::NomagicClick(*game_);
+        // The board only loses its stars and the command greys out: a reader hears the new state.
+        display_->Say(QStringLiteral("No bonus squares: the board has none now"));
+    });
 }
 
 void Form1::BlueGridClick() {

@@ -30,6 +30,9 @@ class QtDisplay final : public Display {
         announcer_.Release();
         announcer_.Flush();
     }
+    // Tells a screen reader what the screen shows only by a change it may not notice (a menu
+    // command taking effect); spoken with the next flush.
+    void Say(const QString& text) { announcer_.Queue(text); }
 
     void SetCell(Control grid, int col, int row, std::string_view text) override;
     void HighlightCell(Control grid, int col, int row) override;

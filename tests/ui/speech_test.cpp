@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 
@@ -232,6 +233,32 @@ class SpeechTest : public QObject, test::MainWindowFixture {
         d.SetCaption(Control::RedScoLbl, "8");
         d.ProcessEvents();
         QCOMPARE(h.announcements, QStringList{"RAPS APSE. Red's score: 8, 8 points"});
+    }
+
+    // The commands that set up a game say what they set, though they show it only in passing.
+    void theGamesSettingsSayTheirNewState_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Hard") << "Lev5"
+                              << "Level is Hard";
+        QTest::newRow("Medium") << "Lev3"
+                                << "Level is Medium";
+        QTest::newRow("Easy") << "Lev1"
+                              << "Level is Easy";
+        QTest::newRow("No bonus squares") << "Nomagic"
+                                          << "No bonus squares: the board has none now";
+    }
+    void theGamesSettingsSayTheirNewState() {
+        QFETCH(QString, command);
+        QFETCH(QString, heard);
+        test::SetReaderActive(true);
+        form->Initialize();
+        h.announcements.clear();
+        auto* action = form->findChild<QAction*>(command);
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+        QVERIFY2(h.announcements.join(" | ").contains(heard),
+                 qPrintable(h.announcements.join(" | ")));
     }
 
     void withoutAReaderNothingIsBuiltOrSent() {
