@@ -505,9 +505,10 @@ def play_exchange(game, listener, index, during_blue=None, click=None):
 
 def whole_texts(shown):
     """The texts shown without the lists of found words still growing: the words a move finds
-    are shown one more at a time, and only the whole list is spoken."""
+    are shown one more at a time, and only the whole list is spoken. The cry may be recorded
+    between two steps of a list, so a step is known by any later text that goes on from it."""
     return [t for i, t in enumerate(shown)
-            if i + 1 == len(shown) or not shown[i + 1].strip().startswith(t.strip() + " ")]
+            if not any(later.strip().startswith(t.strip() + " ") for later in shown[i + 1:])]
 
 
 # --- a player who cannot see the screen --------------------------------------------------------
