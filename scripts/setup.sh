@@ -14,7 +14,7 @@ ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private
 ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi dpkg-dev)
 # The message line is tested with the faces a desktop gives in place of a missing narrow sans.
-ZUK_TEST_PACKAGES+=(fonts-dejavu-extra fonts-urw-base35)
+ZUK_TEST_PACKAGES+=(fontconfig fonts-dejavu-extra fonts-urw-base35)
 # A game played with the screen reader Orca, whose speech is read from speech-dispatcher's log.
 ZUK_TEST_PACKAGES+=(orca speech-dispatcher)
 
