@@ -17,10 +17,15 @@ namespace {
 // The object through which Qt's bridge connects to the accessibility bus: it reads the status
 // in a slot of this name, and tells the bridge by a signal the bridge is connected to.
 constexpr char kReadStatusSlot[] = "serviceRegistered()";
+// The name the toolkit gives its connection to the accessibility bus.
+constexpr char kBusConnection[] = "a11y";
 
-QObject* BridgeConnection() {
+QObject* Bridge() {
     QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-    auto* bridge = dynamic_cast<QObject*>(platform ? platform->accessibility() : nullptr);
+    return dynamic_cast<QObject*>(platform ? platform->accessibility() : nullptr);
+}
+
+QObject* BridgeConnection(QObject* bridge) {
     if (!bridge) return nullptr;
     // Qt keeps no pointer to it that a program can reach, but the bridge is connected to its
     // signal, so it is among the bridge's senders.
@@ -41,15 +46,21 @@ class StatusWatch : public QObject {
         if (interface != QLatin1String("org.a11y.Status") || QAccessible::isActive()) return;
         if (changed.value(QStringLiteral("IsEnabled")).toBool() ||
             changed.value(QStringLiteral("ScreenReaderEnabled")).toBool())
-            AskBridgeToReadStatus();
+            JoinAccessibilityBus();
     }
     void Read(const QVariantMap& status) { Changed(QStringLiteral("org.a11y.Status"), status, {}); }
 };
 
 } // namespace
 
-bool AskBridgeToReadStatus() {
-    QObject* connection = BridgeConnection();
+bool JoinAccessibilityBus() {
+    QObject* bridge = Bridge();
+    // Where the desktop publishes the bus's address on the X root window, the toolkit connects to
+    // it at start and turns on before the bridge listens: the bridge never hears it, and reading
+    // the status again changes nothing. Then only the bridge needs telling.
+    if (bridge && QDBusConnection(QString::fromLatin1(kBusConnection)).isConnected())
+        return QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, true));
+    QObject* connection = BridgeConnection(bridge);
     return connection && QMetaObject::invokeMethod(connection, "serviceRegistered");
 }
 

@@ -11,9 +11,9 @@ namespace zuk::reader {
 // owner. Newer Qt follows the status itself; then this finds the bridge already active.
 void FollowLateReader(QObject& owner);
 
-// Has Qt's bridge read the desktop's accessibility status again, as it does at start. Returns
-// false where the bridge cannot be asked (another platform, or a Qt that follows the status on
-// its own).
-bool AskBridgeToReadStatus();
+// Has Qt's bridge join the accessibility bus now, as it does at start when a reader is on.
+// Returns false where the bridge cannot be asked (another platform, or a Qt that follows the
+// status on its own).
+bool JoinAccessibilityBus();
 
 } // namespace zuk::reader

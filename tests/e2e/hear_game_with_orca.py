@@ -115,8 +115,10 @@ class Desktop:
 
     def start_display(self):
         read_end, write_end = os.pipe()
+        # -noreset: as a desktop's X server, which always has clients, it keeps the root
+        # window's properties (the accessibility bus's address) when its last client leaves.
         self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"], "xvfb.log", pass_fds=(write_end,))
+                    "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as f:
             number = f.readline().strip()

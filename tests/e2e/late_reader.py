@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""A screen reader switched on after the game: the game must join the accessibility bus then.
+
+Run inside a session bus of its own: dbus-run-session -- late_reader.py PROGRAM DATA_FOLDER MODE.
+The accessibility bus runs from before the game, as a desktop starts it with the session; the
+game starts with no reader on and is not told to listen anyway; then the desktop's status turns
+on (org.a11y.Status.IsEnabled, which a reader sets as it starts) and the game must appear on the
+bus within a few seconds. MODE says how the desktop makes the bus known:
+- published: the bus launcher also writes its address on the X root window, as on an X11
+  desktop, so the toolkit connects to it at start before any reader is on;
+- unpublished: only the session bus knows it (Wayland, or a launcher without X).
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # the shared modules lie in the source tree: leave it as it is
+from read_game_aloud import fail, start_display, until  # noqa: E402
+import atspi_client  # noqa: E402
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def published(display):
+    """The bus's address on the root window, or an empty text."""
+    out = subprocess.run(["xprop", "-display", display, "-root", "AT_SPI_BUS"],
+                         capture_output=True, text=True, timeout=20).stdout
+    return out.split("=", 1)[1].strip() if "=" in out else ""
+
+
+def session_call(method, *args, bus_name="org.freedesktop.DBus", path="/org/freedesktop/DBus",
+                 interface="org.freedesktop.DBus"):
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    return session.call_sync(bus_name, path, interface, method,
+                             GLib.Variant(f"({''.join(a[0] for a in args)})",
+                                          tuple(a[1] for a in args)) if args else None,
+                             None, Gio.DBusCallFlags.NONE, 20000, None).unpack()
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[3] not in ("published", "unpublished"):
+        fail("usage: late_reader.py PROGRAM DATA_FOLDER published|unpublished")
+    program, data = map(os.path.realpath, sys.argv[1:3])
+    mode = sys.argv[3]
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        fail("run inside a session bus of its own: dbus-run-session -- " + sys.argv[0])
+    for tool in ("Xvfb", "xdotool", "xprop", LAUNCHER):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is not installed")
+
+    work = tempfile.mkdtemp(prefix="zuk-late-")
+    started = []
+    try:
+        # A desktop's X server always has clients; a bare one resets, wiping the root window's
+        # properties, each time its last client leaves, as the launcher does once it has written.
+        xvfb, display = start_display("-noreset")
+        started.append(xvfb)
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=work)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        launcher_env = dict(env)
+        if mode == "unpublished":
+            del launcher_env["DISPLAY"]
+        started.append(subprocess.Popen([LAUNCHER, "--launch-immediately"], env=launcher_env,
+                                        stderr=subprocess.DEVNULL))
+        until("the accessibility bus launcher", 30,
+              lambda: session_call("NameHasOwner", ("s", "org.a11y.Bus"))[0])
+        if mode == "published":
+            until("the bus's address on the root window", 30, lambda: published(display))
+        elif published(display):
+            fail("the bus's address is on the root window although the launcher had no display")
+
+        for name in ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]:
+            shutil.copy(os.path.join(data, name), work)
+        with open(os.path.join(work, "sta.dat"), "w") as f:
+            f.write("0/" * 18)
+        log = open(os.path.join(work, "game.log"), "w")
+        game = subprocess.Popen([program], cwd=work, env=env, stdout=log, stderr=log)
+        started.append(game)
+        if not subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                               "^  ZUK !!$"], env=env, capture_output=True,
+                              timeout=60).stdout.split():
+            fail("the game window did not appear")
+
+        atspi_client.connect()
+        # With no reader on, the game stays off the bus: otherwise this tests nothing.
+        time.sleep(1)
+        if atspi_client.game_app() is not None:
+            fail("the game is on the accessibility bus before any reader is on")
+
+        session_call("Set", ("s", "org.a11y.Status"), ("s", "IsEnabled"),
+                     ("v", atspi_client.GLib.Variant("b", True)), bus_name="org.a11y.Bus",
+                     path="/org/a11y/bus", interface="org.freedesktop.DBus.Properties")
+        began = time.monotonic()
+        until("the game on the accessibility bus once a reader is on", 20, atspi_client.game_app)
+        if game.poll() is not None:
+            fail(f"the game ended with status {game.returncode}")
+        print(f"PASS ({mode}): the game joined the bus {time.monotonic() - began:.1f} s after "
+              "the reader came on")
+    finally:
+        for process in reversed(started):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
