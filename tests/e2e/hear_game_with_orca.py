@@ -618,11 +618,9 @@ def refused_click(game, listener, index):
     return refusal
 
 
-def main():
-    global Atspi, GLib
-    if len(sys.argv) != 3:
-        fail("usage: hear_game_with_orca.py PROGRAM DATA_FOLDER")
-    program, data = map(os.path.realpath, sys.argv[1:])
+def need_tools():
+    """Stops unless run in a session bus of its own with every tool installed; skips without
+    the screen reader."""
     if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
         fail("run inside a session bus of its own: dbus-run-session -- " + sys.argv[0])
     for tool in ("Xvfb", "xdotool", "import", "/usr/libexec/at-spi-bus-launcher"):
@@ -634,32 +632,47 @@ def main():
             print(f"SKIP: {tool} is not installed")
             sys.exit(SKIPPED)
 
+
+def start_game(desktop, program, data):
+    """The display, the accessibility bus and the game in a scratch copy of the data, its
+    window given the keyboard focus, with no reader yet; returns the game's process and its
+    window. The accessibility client is connected."""
+    desktop.start_display()
+    desktop.start_bus()
+    game_folder = os.path.join(desktop.work, "game")
+    os.mkdir(game_folder)
+    for name in ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]:
+        shutil.copy(os.path.join(data, name), game_folder)
+    with open(os.path.join(game_folder, "sta.dat"), "w") as f:
+        f.write("0/" * 18)
+    desktop.env["QT_QPA_PLATFORM"] = "xcb"
+    game_process = desktop.start([program], "game.log", cwd=game_folder)
+    atspi_client.connect()
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                             "^  ZUK !!$"], env=desktop.env, capture_output=True, text=True,
+                            timeout=60).stdout.split()
+    if not window:
+        fail("the game window did not appear")
+    # No window manager here: give the game the keyboard focus as one would.
+    desktop.xdotool("windowfocus", "--sync", window[0])
+    return game_process, window[0]
+
+
+def main():
+    global Atspi, GLib
+    if len(sys.argv) != 3:
+        fail("usage: hear_game_with_orca.py PROGRAM DATA_FOLDER")
+    program, data = map(os.path.realpath, sys.argv[1:])
+    need_tools()
+
     work = tempfile.mkdtemp(prefix="zuk-orca-")
     desktop = Desktop(work)
     keep = os.environ.get("ZUK_E2E_SPEECH_LOG")
     game = listener = None
     refusal = []
     try:
-        desktop.start_display()
-        desktop.start_bus()
-        game_folder = os.path.join(work, "game")
-        os.mkdir(game_folder)
-        for name in ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]:
-            shutil.copy(os.path.join(data, name), game_folder)
-        with open(os.path.join(game_folder, "sta.dat"), "w") as f:
-            f.write("0/" * 18)
-        desktop.env["QT_QPA_PLATFORM"] = "xcb"
-        game_process = desktop.start([program], "game.log", cwd=game_folder)
-
-        Atspi, GLib = atspi_client.connect()
-
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                 "^  ZUK !!$"], env=desktop.env, capture_output=True, text=True,
-                                timeout=60).stdout.split()
-        if not window:
-            fail("the game window did not appear")
-        # No window manager here: give the game the keyboard focus as one would.
-        desktop.xdotool("windowfocus", "--sync", window[0])
+        game_process, window = start_game(desktop, program, data)
+        Atspi, GLib = atspi_client.Atspi, atspi_client.GLib
         # The reader starts after the game, as a player switches it on with the desktop's
         # shortcut: the game must notice it without being told to listen from the start.
         desktop.start_reader()
@@ -673,7 +686,7 @@ def main():
             app = game_app()
             time.sleep(0.2)
         game = Game(desktop, app)
-        game.window = window[0]
+        game.window = window
         listener = Listener(desktop)
 
         wait_first_roaming(game)

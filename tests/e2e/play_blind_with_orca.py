@@ -1,0 +1,484 @@
+#!/usr/bin/python3
+"""Plays one whole game as a player who cannot see the screen, from Orca's speech alone.
+
+Run it inside a session bus of its own:
+    dbus-run-session -- play_blind_with_orca.py PROGRAM DATA [TRANSCRIPT.json]
+The private desktop of hear_game_with_orca.py is set up (Xvfb, the accessibility bus,
+speech-dispatcher's dummy module logging what it is asked to say, and Orca started after the
+game). Every decision is taken from that speech, never from the accessibility bus or the
+pixels; the bus is asked only at the end, to check that the game really ended.
+
+Each of Red's moves: wait for the spoken target square ("Next letter: row 6, column 2; left W,
+right E, ..."); the first time, put the focus on Red's rack (Tab until "Red's rack" is heard)
+and read it with Home and Down (Orca speaks a whole row when the focus enters it, then the
+cell's row and column); move to the chosen letter with the arrow keys, Home and End; play it
+with Orca's left click (KP_Divide); the move counts as played once "Blue turn" is heard.
+The letter is chosen by a simple rule from what was heard, among the rack letters remembered:
+- on a bonus square, a consonant (it earns 7 rather than 5);
+- with letters heard on both sides of the square (left and right, or above and below), a
+  letter that makes a word of three with them, read either way (the game's 3-letter list
+  stands for the player's vocabulary);
+- else a vowel if the letters around are consonants, a consonant if they are vowels;
+- else, or if none of that kind is left, any letter;
+and of the letters that fit, the one fewest keys away from the cell last heard.
+Refusals are handled from their speech: the error box (closed with Return once its button is
+heard), a blank cell (another letter is chosen). Blue's moves are followed by listening, up to
+the spoken end ("Red Wins", "Blue Wins" or "TIE").
+
+Printed at the end: per move the keys pressed and what was heard at each kind of step; the keys
+per move (median, range, total); a summary of what was heard by kind; how often Orca said
+"Could not find current location". TRANSCRIPT.json keeps all of it. ZUK_E2E_SPEECH_LOG=file
+keeps speech-dispatcher's log and ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there.
+"""
+
+import json
+import os
+import re
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # the shared modules lie in the source tree: leave it as it is
+import atspi_client  # noqa: E402
+from hear_game_with_orca import (Desktop, Listener, Stop, fail, labelled, need_tools,  # noqa: E402
+                                 shown_text, start_game)
+
+KEY_SPEECH_WAIT = 10.0  # seconds for Orca to speak the cell a key reached
+SILENCE = 4.0  # seconds without a word after which a key is taken to have said nothing
+CLICK_WAIT = 20.0  # seconds for a click's result to be spoken
+TURN_WAIT = 120.0  # seconds for Blue's move and Red's roaming square
+GAME_LIMIT = 30 * 60  # seconds for the whole game, set-up included
+KEYS_PER_MOVE_LIMIT = 40  # a move that takes more keys is stuck
+NOT_FOUND = "Could not find current location"
+
+CELL_PLACE = re.compile(r"^row (\d+), column (\d+)\.?$")
+CELL_TEXT = re.compile(r"^([A-Z]|empty|blank)\.?$")
+TARGET = re.compile(r"Next letter: row (\d+), column (\d+)(, bonus square)?(?:; (.*?))?\.(?: |$)")
+NEIGHBOUR = re.compile(r"(left|right|above|below) ([A-Z]|empty|bonus square)\b")
+END = re.compile(r"\b(Red Wins|Blue Wins|TIE)\b")
+VOWELS = set("AEIOU")
+
+# What Orca says, sorted into the kinds of step a player goes through.
+KINDS = [
+    ("click failure", lambda u: NOT_FOUND.lower() in u.lower()),
+    ("end", lambda u: END.search(u)),
+    ("target", lambda u: u.startswith("Next letter:") or "Your turn" in u),
+    ("refusal", lambda u: any(t in u for t in ("Wait for the square", "OK push button",
+                                                "blank square", "Use mouse to click",
+                                                "Click left side", "alert"))),
+    ("Red's words and score", lambda u: "Red's score" in u),
+    ("Blue's words and score", lambda u: "Blue's score" in u),
+    ("Blue's move", lambda u: u.startswith("Blue")),
+    ("cell review", lambda u: CELL_PLACE.match(u) or CELL_TEXT.match(u)),
+    ("focus", lambda u: u.startswith(("Red's rack", "table", "ZUK !! frame"))
+     or re.fullmatch(r"column \d of 5 row \d of 5\.", u)),
+    ("cry", lambda u: u.rstrip(".") in ("YES !!", "ZUK !!")),
+    ("key echo", lambda u: re.fullmatch(r"[a-z ]+", u) is not None),
+]
+
+
+def kind_of(utterance):
+    return next((kind for kind, test in KINDS if test(utterance)), "other")
+
+
+class Ear:
+    """Orca's speech as the player follows it: what was said since a mark, waited for."""
+
+    def __init__(self, desktop, started):
+        self.listener = Listener(desktop)
+        self.started = started
+
+    def mark(self):
+        self.listener.mark()
+
+    def said(self):
+        return self.listener.said()
+
+    def wait(self, what, seconds, found, silence_ends=False):
+        """Waits until found(utterances since the mark) gives something, and returns it; if
+        nothing comes in time, fails, or returns None when silence_ends."""
+        deadline = time.monotonic() + seconds
+        while True:
+            result = found(self.said())
+            if result:
+                return result
+            if time.monotonic() - self.started > GAME_LIMIT:
+                fail(f"out of time ({GAME_LIMIT} s) waiting for {what}")
+            if time.monotonic() > deadline:
+                if silence_ends:
+                    return None
+                fail(f"Orca said nothing of {what} within {seconds:.0f} s; last heard: "
+                     f"{self.said()[-6:]}")
+            time.sleep(0.05)
+
+
+def first(pattern_or_test):
+    """A finder for Ear.wait: the first utterance that matches."""
+    test = (pattern_or_test if callable(pattern_or_test)
+            else lambda u: re.search(pattern_or_test, u))
+    return lambda said: next((u for u in said if test(u)), None)
+
+
+class Move:
+    """One of Red's moves as it went: the keys pressed and everything heard, in order."""
+
+    def __init__(self, number):
+        self.number = number
+        self.keys = []
+        self.start = 0  # the index of the move's first utterance in the speech log
+        self.heard = []  # (kind, utterance)
+        self.letter = None
+        self.cell = None
+        self.target = None
+        self.rule = None
+        self.seconds = 0.0
+
+    def hear(self, utterances):
+        self.heard = [(kind_of(u), u) for u in utterances]
+
+    def said(self, kind):
+        return [u for k, u in self.heard if k == kind]
+
+    def as_dict(self):
+        return {"move": self.number, "target": self.target, "letter": self.letter,
+                "rack cell": self.cell, "rule": self.rule, "keys": self.keys,
+                "seconds": round(self.seconds, 1), "heard": self.heard}
+
+
+class Player:
+    def __init__(self, desktop, started, vocabulary):
+        self.desktop = desktop
+        self.ear = Ear(desktop, started)
+        self.vocabulary = vocabulary
+        self.rack = {}  # (row, column) counted from 1 -> the letter heard, or "empty"
+        self.at = None  # the rack cell last heard, None when not known
+        self.rack_focused = False
+        self.moves = []
+        self.before_first = []  # heard before the first move
+        self.refusals = 0
+        self.silent_keys = 0
+        self.move = None
+        self.ending = []
+
+    # --- keys --------------------------------------------------------------------------------
+
+    def press(self, key):
+        """Presses a key, counted for the move, and listens from then on."""
+        self.move.keys.append(key)
+        self.ear.mark()
+        self.desktop.xdotool("key", key)
+
+    def press_in_rack(self, key):
+        """A key that moves over the rack: waits for the cell's row and column, and remembers
+        the letter or the whole row heard before it. A key that moves nothing (at an edge) is
+        not spoken: after a while of silence, Orca's "where am I" tells where the focus is."""
+        self.press(key)
+        spoken = lambda s: s if any(CELL_PLACE.match(u) for u in s) else None  # noqa: E731
+        said = self.ear.wait(f"the rack cell after {key}", SILENCE, spoken, silence_ends=True)
+        if said is None:
+            self.silent_keys += 1
+            self.press("KP_Enter")
+            said = self.ear.wait("the rack cell by 'where am I'", KEY_SPEECH_WAIT, spoken)
+        place = [i for i, u in enumerate(said) if CELL_PLACE.match(u)][-1]
+        row, col = map(int, CELL_PLACE.match(said[place]).groups())
+        texts = [CELL_TEXT.match(u).group(1) for u in said[:place] if CELL_TEXT.match(u)]
+        if len(texts) == 5:  # the focus entered the row: Orca reads all of it
+            for c, text in enumerate(texts, 1):
+                self.rack[(row, c)] = "empty" if text == "blank" else text
+        elif texts:
+            self.rack[(row, col)] = "empty" if texts[-1] == "blank" else texts[-1]
+        self.at = (row, col)
+        if any(u.startswith("Red's rack") for u in said):
+            self.rack_focused = True
+
+    def focus_rack(self):
+        for _ in range(8):
+            if self.rack_focused:
+                return
+            self.press("Tab")
+            self.ear.wait("the focus after Tab", KEY_SPEECH_WAIT, lambda s: s or None)
+            time.sleep(0.5)
+            said = self.ear.said()
+            self.rack_focused = any(u.startswith("Red's rack") for u in said)
+        fail("Tab never brought the focus to Red's rack")
+
+    def read_rack(self):
+        """Home then Down: Orca reads each row as the focus enters it."""
+        self.press_in_rack("Home")
+        for _ in range(4):
+            self.press_in_rack("Down")
+        unknown = [cell for cell in self.cells() if cell not in self.rack]
+        if unknown:
+            fail(f"the rack was read but {len(unknown)} cells were not heard")
+
+    @staticmethod
+    def cells():
+        return [(r, c) for r in range(1, 6) for c in range(1, 6)]
+
+    def go_to(self, cell):
+        """Arrow keys (Home and End where shorter) until Orca says the cell's place."""
+        while self.at != cell:
+            if len(self.move.keys) > KEYS_PER_MOVE_LIMIT:
+                fail(f"move {self.move.number}: {KEYS_PER_MOVE_LIMIT} keys did not reach "
+                     f"rack row {cell[0]}, column {cell[1]}")
+            row, col = self.at if self.at else (1, 1)
+            if row != cell[0]:
+                key = "Down" if cell[0] > row else "Up"
+            elif cell[1] == 1 and col > 2:
+                key = "Home"
+            elif cell[1] == 5 and col < 4:
+                key = "End"
+            else:
+                key = "Right" if cell[1] > col else "Left"
+            self.press_in_rack(key)
+
+    @staticmethod
+    def distance(start, cell):
+        across = abs(start[1] - cell[1])
+        if cell[1] in (1, 5) and across > 1:
+            across = 1
+        return abs(start[0] - cell[0]) + across
+
+    # --- choosing ----------------------------------------------------------------------------
+
+    def choose(self, target):
+        """The rack cell to play and the rule that chose it, from the target's speech."""
+        letters = {cell: t for cell, t in self.rack.items() if t != "empty"}
+        if not letters:
+            fail("no letter is left in the rack as heard, but the game asks for one")
+        around = dict(NEIGHBOUR.findall(target["around"] or ""))
+        around = {side: t for side, t in around.items() if len(t) == 1}
+
+        def nearest(test):
+            fit = [cell for cell, t in letters.items() if test(t)]
+            # Where the cursor is not known, the player counts from the rack's first cell.
+            start = self.at or (1, 1)
+            return min(fit, key=lambda c: (self.distance(start, c), c)) if fit else None
+
+        if target["bonus"]:
+            cell = nearest(lambda t: t not in VOWELS)
+            if cell:
+                return cell, "bonus square: a consonant"
+        for one, other in (("left", "right"), ("above", "below")):
+            if one in around and other in around:
+                a, b = around[one], around[other]
+                cell = nearest(lambda t: a + t + b in self.vocabulary
+                               or b + t + a in self.vocabulary)
+                if cell:
+                    return cell, f"a word of three: {a}?{b}"
+        kinds = {t in VOWELS for t in around.values()}
+        if kinds == {False}:
+            cell = nearest(lambda t: t in VOWELS)
+            if cell:
+                return cell, "a vowel beside consonants"
+        if kinds == {True}:
+            cell = nearest(lambda t: t not in VOWELS)
+            if cell:
+                return cell, "a consonant beside vowels"
+        return nearest(lambda t: True), "the nearest letter"
+
+    # --- the game ----------------------------------------------------------------------------
+
+    def wait_for_turn(self, seconds):
+        """Listens until the target square is spoken (returned) or the game's end (None)."""
+
+        def found(said):
+            for i, u in enumerate(said):
+                if END.search(u):
+                    return {"end": u, "at": self.ear.listener.since + i}
+                match = TARGET.search(u)
+                if match:
+                    return {"row": int(match.group(1)), "col": int(match.group(2)),
+                            "bonus": bool(match.group(3)), "around": match.group(4),
+                            "text": u, "at": self.ear.listener.since + i}
+            return None
+
+        turn = self.ear.wait("Red's turn or the end", seconds, found)
+        time.sleep(0.3)  # "Your turn" may follow as an utterance of its own
+        return turn
+
+    def heard_up_to(self, turn):
+        """Gives the move what was heard from its start to the turn's announcement, which
+        belongs to the next step, and listens on from there."""
+        self.move.hear(self.desktop.speech.utterances[self.move.start:turn["at"]])
+        self.ear.listener.since = turn["at"]
+
+    def play(self):
+        self.move = Move(0)
+        self.ear.listener.since = 0  # the game was heard from the start of the reader
+        turn = self.wait_for_turn(TURN_WAIT)
+        self.move.start = 0
+        self.heard_up_to(turn)
+        self.rack_focused = any(u.startswith("Red's rack") for _, u in self.move.heard)
+        self.before_first = self.move.heard
+        while "end" not in turn:
+            turn = self.play_move(turn)
+        # Speech that comes after the end was first heard.
+        time.sleep(3)
+        self.ending = [(kind_of(u), u) for u in self.ear.said()]  # from the end's first words
+
+    def play_move(self, turn):
+        began = time.monotonic()
+        self.move = move = Move(len(self.moves) + 1)
+        self.moves.append(move)
+        move.start = turn["at"]
+        move.target = turn["text"]
+        if len(self.rack) < 25:
+            self.focus_rack()
+            self.read_rack()
+        while True:
+            cell, move.rule = self.choose(turn)
+            move.letter, move.cell = self.rack[cell], cell
+            self.go_to(cell)
+            if self.rack[cell] == "empty":  # what was remembered was wrong: choose again
+                continue
+            outcome = self.click()
+            if outcome == "played":
+                break
+            if outcome == "blank":
+                self.rack[cell] = "empty"
+                continue
+            # Refused while the square roamed: wait for the target, then click again.
+            turn = self.wait_for_turn(TURN_WAIT)
+            if "end" in turn:
+                fail("the game ended after a refused click")
+            self.heard_up_to(turn)
+        self.rack[cell] = "empty"  # and the focus stays on the cell clicked
+        after = self.wait_for_turn(TURN_WAIT)
+        self.heard_up_to(after)
+        move.seconds = time.monotonic() - began
+        return after
+
+    def click(self):
+        """Orca's left click on the cell under its focus; returns played, blank or refused."""
+        self.press("KP_Divide")
+
+        def outcome(said):
+            for u in said:
+                if "Blue turn" in u or "Red's score" in u:
+                    return "played"
+                if "blank square" in u:
+                    return "blank"
+                if "Wait for the square" in u:
+                    return "refused"
+            return None
+
+        result = self.ear.wait("the click's result", CLICK_WAIT, outcome)
+        if result == "refused":
+            self.refusals += 1
+            self.ear.wait("the error box's button", KEY_SPEECH_WAIT,
+                          first(lambda u: "push button" in u))
+            self.press("Return")
+            self.ear.wait("the focus back in the game", KEY_SPEECH_WAIT,
+                          first(lambda u: u.startswith(("Red's rack", "ZUK !! frame"))))
+            time.sleep(0.3)
+            self.rack_focused = any(u.startswith("Red's rack") for u in self.ear.said())
+            self.at = None
+        elif result == "blank":
+            self.refusals += 1
+        return result
+
+
+# --- the report --------------------------------------------------------------------------------
+
+
+def short(text, length=110):
+    return text if len(text) <= length else text[:length - 3] + "..."
+
+
+def not_found(player):
+    return sum(len(m.said("click failure")) for m in player.moves)
+
+
+def summary(player):
+    keys = [len(m.keys) for m in player.moves]
+    lines = []
+    for m in player.moves:
+        lines.append(f"move {m.number:2}: {len(m.keys):2} keys {' '.join(m.keys)}; "
+                     f"'{m.letter}' from rack row {m.cell[0]}, column {m.cell[1]} "
+                     f"({m.rule}); {m.seconds:.1f} s")
+        lines.append(f"    target: {short(m.target)}")
+        for kind, u in m.heard:
+            if kind not in ("cell review", "target"):
+                lines.append(f"    {kind}: {short(u)}")
+        reviews = [u for kind, u in m.heard if kind == "cell review"]
+        if reviews:
+            lines.append(f"    cell review ({len(reviews)}): {short(' '.join(reviews), 200)}")
+    for kind, u in player.ending:
+        lines.append(f"end of the game, {kind}: {short(u)}")
+    if keys:
+        lines.append(f"keys per move over {len(keys)} moves: median {statistics.median(keys)}, "
+                     f"min {min(keys)}, max {max(keys)}, total {sum(keys)}")
+    lines.append(f"'{NOT_FOUND}' after a click: {not_found(player)} times; refused clicks: "
+                 f"{player.refusals}; keys at an edge that Orca did not speak: "
+                 f"{player.silent_keys}")
+    by_kind = {}
+    for kind, u in (player.before_first + [h for m in player.moves for h in m.heard]
+                    + player.ending):
+        by_kind.setdefault(kind, []).append(u)
+    lines.append("heard, by kind of step (count, then up to four different texts):")
+    for kind, said in by_kind.items():
+        seen = list(dict.fromkeys(said))
+        lines.append(f"  {kind} ({len(said)}): " + " | ".join(short(u, 80) for u in seen[:4]))
+    return "\n".join(lines)
+
+
+def check_end(player):
+    """Whether the game really ended, asked of the accessibility bus once it is over."""
+    app = atspi_client.game_app()
+    if app is None:
+        fail("the game is not on the accessibility bus after the end")
+    message = shown_text(labelled(app, "Message line").get_name(), "Message line").strip()
+    scores = {who: shown_text(labelled(app, f"{who}'s score").get_name(), f"{who}'s score")
+              for who in ("Red", "Blue")}
+    spoken = [u for _, u in player.ending if END.search(u)]
+    print(f"checked on the bus: message line '{message}', scores {scores}; spoken: {spoken}")
+    if not END.search(message):
+        fail(f"the game did not end: its message line reads '{message}'")
+    if len(player.moves) != 25:
+        fail(f"the game ended after {len(player.moves)} of Red's moves, not 25")
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        fail("usage: play_blind_with_orca.py PROGRAM DATA_FOLDER [TRANSCRIPT.json]")
+    program, data = map(os.path.realpath, sys.argv[1:3])
+    transcript = sys.argv[3] if len(sys.argv) == 4 else None
+    need_tools()
+    with open(os.path.join(data, "L3.wri")) as f:
+        vocabulary = set(f.read().split())
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="zuk-blind-")
+    desktop = Desktop(work)
+    player = None
+    try:
+        start_game(desktop, program, data)
+        desktop.start_reader()
+        player = Player(desktop, started, vocabulary)
+        player.play()
+        print(summary(player), flush=True)
+        check_end(player)
+    except Stop as stop:
+        if player is not None and player.moves:
+            print(summary(player), flush=True)
+        print(f"FAIL: {stop}", flush=True)
+        sys.exit(1)
+    finally:
+        if os.environ.get("ZUK_E2E_SPEECH_LOG") and os.path.exists(desktop.speech_log):
+            shutil.copy(desktop.speech_log, os.environ["ZUK_E2E_SPEECH_LOG"])
+        desktop.stop()
+        if transcript and player is not None:
+            with open(transcript, "w") as f:
+                json.dump({"before the first move": player.before_first,
+                           "moves": [m.as_dict() for m in player.moves],
+                           "end": player.ending, "not found": not_found(player),
+                           "refusals": player.refusals}, f, indent=1)
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"PASS: one whole game played from the speech alone in "
+          f"{time.monotonic() - started:.0f} s")
+
+
+if __name__ == "__main__":
+    main()
