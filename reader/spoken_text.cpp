@@ -37,6 +37,10 @@ QString BluePlaysSpeech(const ReadableGrid& board, int col, int row) {
     return QStringLiteral("Blue plays at ") + TargetPlace(board, col, row);
 }
 
+QString CellSpeech(const ReadableGrid& grid, int col, int row) {
+    return AccessibleCellName(grid.Text(col, row)) + QStringLiteral(", ") + CellPlace(col, row);
+}
+
 QString ScoreSpeech(const QString& who, const QString& before, const QString& now) {
     QString spoken = who + QStringLiteral("'s score: ") + now;
     bool numbers = false, both = false;

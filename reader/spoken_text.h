@@ -17,6 +17,9 @@ QString NextLetterSpeech(const ReadableGrid& board, int col, int row);
 // square" when it is one.
 QString BluePlaysSpeech(const ReadableGrid& board, int col, int row);
 
+// A grid cell as a reader names it when it takes the focus: "T, row 5, column 1".
+QString CellSpeech(const ReadableGrid& grid, int col, int row);
+
 // A new score, with what the move earned when it rose: "Red's score: 12, 5 points".
 QString ScoreSpeech(const QString& who, const QString& before, const QString& now);
 

@@ -195,9 +195,13 @@ QPoint GameGrid::CellAfterKey(int key) const {
 }
 
 void GameGrid::ReviewCell(QPoint cell) {
-    if (cell != current_) HighlightCell(cell.x(), cell.y());
-    // Said again also where the key moved nothing, at an edge: the reader tells where it is.
-    if (hasFocus()) reader::NotifyGridFocusMoved(*this);
+    const bool moved = cell != current_;
+    if (moved) HighlightCell(cell.x(), cell.y());
+    if (!hasFocus()) return;
+    // Also where the key moved nothing: a reader whose focus is elsewhere in the grid goes there.
+    reader::NotifyGridFocusMoved(*this);
+    // A reader already on the cell keeps quiet about it, and the player hears nothing at all.
+    if (!moved) emit reviewedInPlace(cell.x(), cell.y());
 }
 
 void GameGrid::keyPressEvent(QKeyEvent* event) {

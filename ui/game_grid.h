@@ -63,6 +63,8 @@ class GameGrid : public reader::ReadableGrid {
     void cellAboutToBeSelected(int col, int row);
     // A key was pressed in a reporting grid (Qt::Key).
     void keyDown(int key);
+    // A reader's key moved nothing, at an edge of the focused grid: the cell stays current.
+    void reviewedInPlace(int col, int row);
     void mouseMoved();
 
   protected:

@@ -45,7 +45,14 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
                   detail);
       }),
       window_(window), c_(controls),
-      announcer_(*controls.SG->parentWidget(), [this] { return ShownNow(); }) {}
+      announcer_(*controls.SG->parentWidget(), [this] { return ShownNow(); }) {
+    // A key at the rack's edge moves nothing and the reader says nothing: say where it stays.
+    edgeSpeech_ = QObject::connect(c_.RedGrid, &GameGrid::reviewedInPlace, c_.RedGrid,
+                                   [this](int col, int row) {
+                                       Say(reader::CellSpeech(*c_.RedGrid, col, row));
+                                       FlushSpeech();
+                                   });
+}
 
 QStringList QtDisplay::ShownNow() const {
     QStringList shown{c_.Label11->text()};

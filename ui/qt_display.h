@@ -19,6 +19,7 @@ class QtDisplay final : public Display {
     using BoxShower = std::function<void(Box, const QString& text, const QString& detail)>;
 
     QtDisplay(QWidget& window, const MainControls& controls);
+    ~QtDisplay() override { QObject::disconnect(edgeSpeech_); }
 
     // Tests replace the sleep and the modal boxes.
     Sleeper sleeper;
@@ -74,6 +75,7 @@ class QtDisplay final : public Display {
     QWidget& window_;
     const MainControls& c_;
     reader::Announcer announcer_;
+    QMetaObject::Connection edgeSpeech_; // the rack's, undone with the display
 };
 
 // The game's one-byte texts shown as they are: each byte is one character.

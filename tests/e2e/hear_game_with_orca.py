@@ -20,7 +20,7 @@ A player who cannot see the screen is followed too:
 - Orca starts after the game, as a player switches it on later, and the game is not told to
   listen from the start: it must join the accessibility bus then, and be heard;
 - with Red's rack focused, the arrow keys go over all 25 cells, each spoken with its letter, row
-  and column, none refused; Orca's left click (KP_Divide) on the cell reached plays that letter
+  and column, none refused, and a key at the rack's edge, which moves nothing, is spoken too; Orca's left click (KP_Divide) on the cell reached plays that letter
   without Orca reporting a failure;
 - Alt opens the menu bar and Escape leaves it without costing the next click;
 - the error box's text is spoken for every click refused while Blue's square roams.
@@ -544,6 +544,12 @@ def review_rack_by_keys(game, listener):
         keys[-1] = "Down"
     if len(reached) != 25:
         problem(f"the arrow keys reached {len(reached)} of the rack's 25 cells with Orca")
+    # At row 5, column 5 End moves nothing: the player still hears where the focus stays.
+    edge_listener = Listener(listener.desktop)
+    edge_listener.mark()
+    game.desktop.xdotool("key", "End")
+    edge_listener.expect(game, "End at the rack's edge, row 5, column 5",
+                         phrases=[game.rack_letter(24), "row 5 column 5"])
     if any("Use mouse to click" in t for t in game.shown):
         problem("an arrow key in the rack was refused while Orca ran")
 
