@@ -20,14 +20,16 @@ A player who cannot see the screen is followed too:
 - Orca starts after the game, as a player switches it on later, and the game is not told to
   listen from the start: it must join the accessibility bus then, and be heard;
 - with Red's rack focused, the arrow keys go over all 25 cells, each spoken with its letter, row
-  and column, none refused, and a key at the rack's edge, which moves nothing, is spoken too; Orca's left click (KP_Divide) on the cell reached plays that letter
-  without Orca reporting a failure;
+  and column, none refused, and a key at the rack's edge, which moves nothing, is spoken too;
+  Orca's left click (KP_Divide) on the cell reached plays that letter without Orca reporting a
+  failure, other than its own misreading of the pointer (see Desktop.pointer_misses);
 - Alt opens the menu bar and Escape leaves it without costing the next click;
 - the error box's text is spoken for every click refused while Blue's square roams.
 All failures found are listed at the end; what Orca said over each exchange and the slowest
-answers are printed either way. ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log and
-ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there, and ZUK_E2E_SCREENSHOT=file.png keeps
-a picture of the window taken in a pause while Orca reads the game.
+answers are printed either way. ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log,
+ZUK_E2E_ORCA_DEBUG=file keeps Orca's debug log (written in any case), and
+ZUK_E2E_SCREENSHOT=file.png keeps a picture of the window taken in a pause while Orca reads the
+game.
 """
 
 import html
@@ -89,6 +91,9 @@ class Desktop:
         runtime = os.path.join(work, "run")
         self.speech_log = os.path.join(work, "speech", "speech-dispatcher.log")
         self.speech = SpeechLog(self.speech_log)
+        # Orca's debug log tells why it reported a failure; always written, kept on request.
+        self.orca_debug = os.path.realpath(os.environ.get("ZUK_E2E_ORCA_DEBUG") or
+                                           os.path.join(work, "orca-debug.txt"))
         config = os.path.join(home, ".config")
         for folder in (home, runtime, os.path.dirname(self.speech_log),
                        os.path.join(config, "speech-dispatcher"), os.path.join(work, "orca")):
@@ -151,8 +156,7 @@ class Desktop:
         env = dict(self.env, PATH=os.path.dirname(stub) + os.pathsep + self.env["PATH"])
         orca = [sys.executable, shutil.which("orca"), "--user-prefs",
                 os.path.join(self.work, "orca")]
-        if os.environ.get("ZUK_E2E_ORCA_DEBUG"):
-            orca.append("--debug-file=" + os.path.realpath(os.environ["ZUK_E2E_ORCA_DEBUG"]))
+        orca.append("--debug-file=" + self.orca_debug)
         self.start(orca, "orca.log", env=env)
         deadline = time.monotonic() + 60
         while not any("screen reader on" in u.lower() for u in self.speech.read()):
@@ -164,6 +168,17 @@ class Desktop:
                     program = process.args[1 if process.args[0] == sys.executable else 0]
                     fail(f"{os.path.basename(program)} ended with status {process.returncode}")
             time.sleep(0.2)
+
+    def pointer_misses(self):
+        """How often Orca found the pointer where it was right after asking the registry for a
+        click. The click is made all the same, but Orca then says "Could not find current
+        location": its check reads the pointer from its own X connection, which the X server can
+        answer before it has taken in the registry's motion, more often on a busy machine."""
+        try:
+            with open(self.orca_debug, errors="replace") as f:
+                return f.read().count("Mouse event possible failure. Pointer didn't move")
+        except FileNotFoundError:
+            return 0
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=20)
@@ -567,10 +582,16 @@ def orca_clicks_focused_cell(game, listener):
             return
         click_listener = Listener(listener.desktop)
         click_listener.mark()
+        misses = game.desktop.pointer_misses()
         game.desktop.xdotool("key", "KP_Divide")
         game.watch("Orca's click on the focused rack cell to start a move", 10,
                    lambda: "Blue turn" in game.message)
-        if heard(click_listener.said(), "Could not find current location"):
+        if not heard(click_listener.said(), "Could not find current location"):
+            return
+        if game.desktop.pointer_misses() > misses:
+            print("note: Orca's click played the letter, then Orca said 'Could not find current "
+                  "location': it read the pointer before the X server had moved it")
+        else:
             problem("Orca's click on the focused rack letter played it but Orca reported "
                     "'Could not find current location'")
 

@@ -27,8 +27,9 @@ the spoken end ("Red Wins", "Blue Wins" or "TIE").
 
 Printed at the end: per move the keys pressed and what was heard at each kind of step; the keys
 per move (median, range, total); a summary of what was heard by kind; how often Orca said
-"Could not find current location". TRANSCRIPT.json keeps all of it. ZUK_E2E_SPEECH_LOG=file
-keeps speech-dispatcher's log and ZUK_E2E_ORCA_DEBUG=file has Orca write its debug log there.
+"Could not find current location", and how often Orca's debug log says why (its own check
+found the pointer unmoved: see Desktop.pointer_misses). TRANSCRIPT.json keeps all of it.
+ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log and ZUK_E2E_ORCA_DEBUG=file Orca's.
 """
 
 import json
@@ -53,7 +54,8 @@ GAME_LIMIT = 30 * 60  # seconds for the whole game, set-up included
 KEYS_PER_MOVE_LIMIT = 40  # a move that takes more keys is stuck
 NOT_FOUND = "Could not find current location"
 
-CELL_PLACE = re.compile(r"^row (\d+), column (\d+)\.?$")
+# Orca names a cell's place after its letter; the game says both at once where Orca is silent.
+CELL_PLACE = re.compile(r"^(?:([A-Z]|empty), )?row (\d+), column (\d+)\.?$")
 CELL_TEXT = re.compile(r"^([A-Z]|empty|blank)\.?$")
 TARGET = re.compile(r"Next letter: row (\d+), column (\d+)(, bonus square)?(?:; (.*?))?\.(?: |$)")
 NEIGHBOUR = re.compile(r"(left|right|above|below) ([A-Z]|empty|bonus square)\b")
@@ -68,12 +70,12 @@ KINDS = [
     ("refusal", lambda u: any(t in u for t in ("Wait for the square", "OK push button",
                                                 "blank square", "Use mouse to click",
                                                 "Click left side", "alert"))),
+    ("focus", lambda u: u.startswith(("Red's rack", "Blue's rack", "table", "ZUK !! frame"))
+     or re.fullmatch(r"column \d of 5 row \d of 5\.", u)),
     ("Red's words and score", lambda u: "Red's score" in u),
     ("Blue's words and score", lambda u: "Blue's score" in u),
     ("Blue's move", lambda u: u.startswith("Blue")),
     ("cell review", lambda u: CELL_PLACE.match(u) or CELL_TEXT.match(u)),
-    ("focus", lambda u: u.startswith(("Red's rack", "table", "ZUK !! frame"))
-     or re.fullmatch(r"column \d of 5 row \d of 5\.", u)),
     ("cry", lambda u: u.rstrip(".") in ("YES !!", "ZUK !!")),
     ("key echo", lambda u: re.fullmatch(r"[a-z ]+", u) is not None),
 ]
@@ -134,6 +136,7 @@ class Move:
         self.target = None
         self.rule = None
         self.seconds = 0.0
+        self.pointer_misses = 0  # Orca's notes that the pointer had not moved after its click
 
     def hear(self, utterances):
         self.heard = [(kind_of(u), u) for u in utterances]
@@ -144,6 +147,7 @@ class Move:
     def as_dict(self):
         return {"move": self.number, "target": self.target, "letter": self.letter,
                 "rack cell": self.cell, "rule": self.rule, "keys": self.keys,
+                "pointer misses": self.pointer_misses,
                 "seconds": round(self.seconds, 1), "heard": self.heard}
 
 
@@ -182,8 +186,10 @@ class Player:
             self.press("KP_Enter")
             said = self.ear.wait("the rack cell by 'where am I'", KEY_SPEECH_WAIT, spoken)
         place = [i for i, u in enumerate(said) if CELL_PLACE.match(u)][-1]
-        row, col = map(int, CELL_PLACE.match(said[place]).groups())
+        named, row, col = CELL_PLACE.match(said[place]).groups()
+        row, col = int(row), int(col)
         texts = [CELL_TEXT.match(u).group(1) for u in said[:place] if CELL_TEXT.match(u)]
+        texts += [named] if named else []
         if len(texts) == 5:  # the focus entered the row: Orca reads all of it
             for c, text in enumerate(texts, 1):
                 self.rack[(row, c)] = "empty" if text == "blank" else text
@@ -353,6 +359,7 @@ class Player:
 
     def click(self):
         """Orca's left click on the cell under its focus; returns played, blank or refused."""
+        misses = self.desktop.pointer_misses()
         self.press("KP_Divide")
 
         def outcome(said):
@@ -366,6 +373,8 @@ class Player:
             return None
 
         result = self.ear.wait("the click's result", CLICK_WAIT, outcome)
+        time.sleep(0.3)  # Orca's note is written as it speaks its failure
+        self.move.pointer_misses += self.desktop.pointer_misses() - misses
         if result == "refused":
             self.refusals += 1
             self.ear.wait("the error box's button", KEY_SPEECH_WAIT,
@@ -411,7 +420,9 @@ def summary(player):
     if keys:
         lines.append(f"keys per move over {len(keys)} moves: median {statistics.median(keys)}, "
                      f"min {min(keys)}, max {max(keys)}, total {sum(keys)}")
-    lines.append(f"'{NOT_FOUND}' after a click: {not_found(player)} times; refused clicks: "
+    misses = sum(m.pointer_misses for m in player.moves)
+    lines.append(f"'{NOT_FOUND}' after a click: {not_found(player)} times, Orca's debug log "
+                 f"noting 'Pointer didn't move' {misses} times; refused clicks: "
                  f"{player.refusals}; keys at an edge that Orca did not speak: "
                  f"{player.silent_keys}")
     by_kind = {}
@@ -426,7 +437,12 @@ def summary(player):
 
 
 def check_end(player):
-    """Whether the game really ended, asked of the accessibility bus once it is over."""
+    """Whether the game really ended, asked of the accessibility bus once it is over, and every
+    failure Orca reported after a click was its own misreading of the pointer."""
+    misses = player.desktop.pointer_misses()
+    if not_found(player) > misses:
+        fail(f"Orca said '{NOT_FOUND}' {not_found(player)} times, only {misses} of them after "
+             "finding the pointer unmoved")
     app = atspi_client.game_app()
     if app is None:
         fail("the game is not on the accessibility bus after the end")
