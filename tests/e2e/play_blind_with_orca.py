@@ -47,7 +47,7 @@ from hear_game_with_orca import (Desktop, Listener, Stop, fail, labelled, need_t
                                  shown_text, start_game)
 
 KEY_SPEECH_WAIT = 10.0  # seconds for Orca to speak the cell a key reached
-SILENCE = 4.0  # seconds without a word after which a key is taken to have said nothing
+SILENCE = 8.0  # seconds without a word after which a key is taken to have said nothing
 CLICK_WAIT = 20.0  # seconds for a click's result to be spoken
 TURN_WAIT = 120.0  # seconds for Blue's move and Red's roaming square
 GAME_LIMIT = 30 * 60  # seconds for the whole game, set-up included
@@ -176,8 +176,9 @@ class Player:
 
     def press_in_rack(self, key):
         """A key that moves over the rack: waits for the cell's row and column, and remembers
-        the letter or the whole row heard before it. A key that moves nothing (at an edge) is
-        not spoken: after a while of silence, Orca's "where am I" tells where the focus is."""
+        the letter or the whole row heard before it. A key not heard in time (its speech late on a
+        busy machine, or a key at an edge that the window leaves unsaid) is followed by Orca's
+        "where am I", which tells where the focus is."""
         self.press(key)
         spoken = lambda s: s if any(CELL_PLACE.match(u) for u in s) else None  # noqa: E731
         said = self.ear.wait(f"the rack cell after {key}", SILENCE, spoken, silence_ends=True)
@@ -423,7 +424,7 @@ def summary(player):
     misses = sum(m.pointer_misses for m in player.moves)
     lines.append(f"'{NOT_FOUND}' after a click: {not_found(player)} times, Orca's debug log "
                  f"noting 'Pointer didn't move' {misses} times; refused clicks: "
-                 f"{player.refusals}; keys at an edge that Orca did not speak: "
+                 f"{player.refusals}; rack keys unspoken for {SILENCE:.0f} s: "
                  f"{player.silent_keys}")
     by_kind = {}
     for kind, u in (player.before_first + [h for m in player.moves for h in m.heard]
