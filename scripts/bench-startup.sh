@@ -51,9 +51,11 @@ sleep 0.5
 mkdir "$work/play"
 cp "$ROOT"/data/L[3-7].wri "$ROOT"/data/ZukHelp "$work/play"/
 
-# run PROGRAM: prints "milliseconds-to-first-window peak-kilobytes".
+# run PROGRAM: prints "milliseconds-to-first-window peak-kilobytes cpu-milliseconds-to-it". The
+# processor time the program used until its window showed (all its threads, from the kernel's
+# scheduler statistics) varies far less than the wall time on a machine busy with other work.
 run() {
-    local before start now timer child
+    local before start now timer child cpu
     printf '0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/' >"$work/play/sta.dat"
     before="$(wc -l <"$work/maps")"
     start="$EPOCHREALTIME"
@@ -64,12 +66,13 @@ run() {
         [ "${EPOCHREALTIME%.*}" -lt "$((${start%.*} + 60))" ] || { echo "no window from $1" >&2; exit 1; }
     done
     now="$(sed -n "$((before + 1))p" "$work/maps")"
-    sleep "$SETTLE"
     child="$(pgrep -P "$timer")"
+    cpu="$(cat /proc/"$child"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.1f", ns / 1e6 }')"
+    sleep "$SETTLE"
     kill "$child"
     wait "$timer" || true
-    awk -v a="$start" -v b="$now" -v kb="$(tail -1 "$work/peak")" \
-        'BEGIN { printf "%.1f %d\n", (b - a) * 1000, kb }'
+    awk -v a="$start" -v b="$now" -v kb="$(tail -1 "$work/peak")" -v cpu="$cpu" \
+        'BEGIN { printf "%.1f %d %s\n", (b - a) * 1000, kb, cpu }'
 }
 
 run "$game" >/dev/null # warm the caches (fonts, libraries) for all three
@@ -99,17 +102,22 @@ declare -A median
 for name in game minimal text; do
     read -r t_med t_min t_max < <(stats "$work/$name.txt" 1)
     read -r m_med m_min m_max < <(stats "$work/$name.txt" 2)
+    read -r c_med c_min c_max < <(stats "$work/$name.txt" 3)
     median[$name.t]=$t_med
     median[$name.m]=$m_med
+    median[$name.c]=$c_med
     printf '%-32s %10.1f %10.1f %10.1f\n' "$name start-up (ms)" "$t_med" "$t_min" "$t_max"
+    printf '%-32s %10.1f %10.1f %10.1f\n' "$name CPU until shown (ms)" "$c_med" "$c_min" "$c_max"
     printf '%-32s %10.0f %10.0f %10.0f\n' "$name peak memory (KiB)" "$m_med" "$m_min" "$m_max"
 done
 awk -v t="${median[game.t]}" -v m="${median[game.m]}" \
     -v tm="${median[minimal.t]}" -v mm="${median[minimal.m]}" \
-    -v tt="${median[text.t]}" -v mt="${median[text.m]}" 'BEGIN {
+    -v tt="${median[text.t]}" -v mt="${median[text.m]}" \
+    -v c="${median[game.c]}" -v ct="${median[text.c]}" 'BEGIN {
     goal = 1.05
     printf "ratio game/text window (medians): start-up %.3fx, peak memory %.3fx (goal: %.2fx or less each)\n",
         t / tt, m / mt, goal
+    printf "ratio game/text window (medians): processor time until shown %.3fx\n", c / ct
     printf "ratio game/minimal (medians): start-up %.2fx, peak memory %.2fx\n", t / tm, m / mm
     printf "ratio text window/minimal (medians): start-up %.2fx, peak memory %.2fx\n", tt / tm, mt / mm
     printf "verdict: %s\n", t / tt <= goal && m / mt <= goal ? "goal met" : "goal not met" }'

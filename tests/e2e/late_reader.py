@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # the shared modules lie in the source tree: leave it as it is
-from read_game_aloud import fail, start_display, until  # noqa: E402
+from read_game_aloud import fail, start_display, stop, until  # noqa: E402
 import atspi_client  # noqa: E402
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -102,13 +102,7 @@ def main():
         print(f"PASS ({mode}): the game joined the bus {time.monotonic() - began:.1f} s after "
               "the reader came on")
     finally:
-        for process in reversed(started):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-        shutil.rmtree(work, ignore_errors=True)
+        stop(started, work)
 
 
 if __name__ == "__main__":

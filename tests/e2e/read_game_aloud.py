@@ -45,6 +45,17 @@ def start_display(*options):
     return xvfb, f":{number}"
 
 
+def stop(started, work):
+    """Ends the processes started, last first, and removes the work folder."""
+    for process in reversed(started):
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    shutil.rmtree(work, ignore_errors=True)
+
+
 def until(what, seconds, check):
     """Polls check() until it returns a true value; fails naming what was awaited."""
     deadline = time.monotonic() + seconds
@@ -302,13 +313,7 @@ def main():
         print(f"PASS: read 100 board cells, 50 rack cells and both scores twice across a move; "
               f"{len(names)} name changes and {len(selections)} selection changes heard")
     finally:
-        for process in reversed(started):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-        shutil.rmtree(work, ignore_errors=True)
+        stop(started, work)
 
 
 if __name__ == "__main__":
