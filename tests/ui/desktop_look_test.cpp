@@ -221,7 +221,9 @@ class DesktopLookTest : public QObject {
         for (const GameGrid* grid : {c.SG, c.RedGrid, c.BlueGrid})
             for (int row = 0; row < grid->RowCount(); ++row)
                 for (int col = 0; col < grid->ColumnCount(); ++col)
-                    if (grid->Text(col, row).trimmed().size() == 1)
+                    // The roaming square wears the desktop's own highlight pair, not the game's.
+                    if (grid->Text(col, row).trimmed().size() == 1 &&
+                        !grid->IsHighlighted(col, row))
                         texts.push_back(
                             {QString("%1(%2,%3)").arg(grid->objectName()).arg(col).arg(row),
                              {grid, grid->CellRect(col, row)}});
