@@ -27,6 +27,9 @@ QString JoinedForSpeech(const QStringList& texts) {
 Announcer::Announcer(QWidget& host, ShownNow shownNow)
     : host_(host), shownNow_(std::move(shownNow)) {
     QAccessible::installActivationObserver(this);
+    // The toolkit may have joined the accessibility bus before the window was made (where the
+    // desktop publishes the bus's address on the X root window): no change of state follows.
+    if (QAccessible::isActive()) accessibilityActiveChanged(true);
 }
 
 Announcer::~Announcer() {
@@ -34,14 +37,15 @@ Announcer::~Announcer() {
 }
 
 void Announcer::accessibilityActiveChanged(bool active) {
+    delete readers_;
     if (!active) {
         pending_.clear();
         held_.clear();
         return;
     }
-    // Whatever was said before the reader listened is lost: once it listens, say what stands
+    // Whatever was said before a reader listened is lost to it: once it listens, say what stands
     // then, ahead of anything queued since.
-    WhenReaderListens(flusher_, [this] {
+    readers_ = WatchReadersListening(flusher_, [this] {
         if (!QAccessible::isActive()) return;
         QStringList now;
         for (const QString& text : shownNow_()) {

@@ -16,7 +16,8 @@ namespace zuk::reader {
 // together as one announcement when they are flushed (before every event pass, pause and box),
 // so a quick run of messages is heard whole instead of each cutting off the one before. Nothing
 // is queued, built or sent while no assistive technology is active. A reader that comes later
-// (it usually connects a moment after the window shows) first hears what the window shows then.
+// (it usually connects a moment after the window shows, or is switched on in the middle of a
+// game) first hears what the window shows then.
 class Announcer : private QAccessible::ActivationObserver {
   public:
     using ShownNow = std::function<QStringList()>;
@@ -50,6 +51,8 @@ class Announcer : private QAccessible::ActivationObserver {
     // Receives the flush queued when a reader arrives; it goes, and the flush with it, with the
     // announcer.
     QObject flusher_;
+    // Watches for readers that start to listen while the game is on the accessibility bus.
+    QPointer<QObject> readers_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Built at the first announcement. Taken in turn: a reader that reads a notice's text some
     // time after it was shown still finds that notice's own text, not the next announcement's.

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QObject>
+#include <QSet>
 #include <utility>
 
 namespace zuk::reader {
@@ -21,60 +22,61 @@ bool SpeaksNotices(QString event) {
            event == QLatin1String("object");
 }
 
-class ListenWaiter : public QObject {
+class ListenWatch : public QObject {
     Q_OBJECT
   public:
-    ListenWaiter(QObject& context, std::function<void()> then)
+    ListenWatch(QObject& context, std::function<void()> then)
         : QObject(&context), then_(std::move(then)) {}
 
   public slots:
-    void Registered(const QString&, const QString& event) {
-        if (SpeaksNotices(event)) Run();
+    void Registered(const QString& reader, const QString& event) {
+        if (SpeaksNotices(event)) Arrived(reader);
     }
     void Listed(const QDBusMessage& reply) {
         if (reply.arguments().isEmpty()) return;
         const auto listeners = reply.arguments().constFirst().value<QDBusArgument>();
         listeners.beginArray();
         while (!listeners.atEnd()) {
-            QString bus, event;
+            QString reader, event;
             listeners.beginStructure();
-            listeners >> bus >> event;
+            listeners >> reader >> event;
             listeners.endStructure();
-            if (SpeaksNotices(event)) {
-                Run();
-                break;
-            }
+            if (SpeaksNotices(event)) Arrived(reader);
         }
         listeners.endArray();
     }
     void Failed() {}
 
   private:
-    void Run() {
-        if (!then_) return;
-        // Queued: the reader's listeners come in a burst; it hears all that follows the first.
-        QMetaObject::invokeMethod(this, std::exchange(then_, {}), Qt::QueuedConnection);
-        deleteLater();
+    void Arrived(const QString& reader) {
+        // A reader asks for its events in a burst: the first one tells that it listens.
+        if (listening_.contains(reader)) return;
+        listening_.insert(reader);
+        // Queued, so that the reader has asked for all its events before anything is said.
+        QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
     }
 
     std::function<void()> then_;
+    QSet<QString> listening_;
 };
 
 } // namespace
 
-void WhenReaderListens(QObject& context, std::function<void()> then) {
+QObject* WatchReadersListening(QObject& context, std::function<void()> then) {
     // The connection the toolkit's bridge opened to the accessibility bus, by its name.
     QDBusConnection bus(QStringLiteral("a11y"));
     if (!bus.isConnected()) {
-        QMetaObject::invokeMethod(&context, std::move(then), Qt::QueuedConnection);
-        return;
+        auto* once = new QObject(&context);
+        QMetaObject::invokeMethod(once, std::move(then), Qt::QueuedConnection);
+        return once;
     }
-    auto* waiter = new ListenWaiter(context, std::move(then));
+    auto* watch = new ListenWatch(context, std::move(then));
     bus.connect(kRegistry, kRegistryPath, kRegistry, QStringLiteral("EventListenerRegistered"),
-                waiter, SLOT(Registered(QString, QString)));
+                watch, SLOT(Registered(QString, QString)));
     bus.callWithCallback(QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry,
                                                         QStringLiteral("GetRegisteredEvents")),
-                         waiter, SLOT(Listed(QDBusMessage)), SLOT(Failed()));
+                         watch, SLOT(Listed(QDBusMessage)), SLOT(Failed()));
+    return watch;
 }
 
 } // namespace zuk::reader
