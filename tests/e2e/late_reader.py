@@ -5,9 +5,12 @@ Run inside a session bus of its own: dbus-run-session -- late_reader.py PROGRAM 
 The accessibility bus runs from before the game, as a desktop starts it with the session; the
 game starts with no reader on and is not told to listen anyway; then the desktop's status turns
 on (org.a11y.Status.IsEnabled, which a reader sets as it starts) and the game must appear on the
-bus within a few seconds. MODE says how the desktop makes the bus known:
+bus within a few seconds. Once the reader listens for what the game says, it must hear what the
+window shows then. MODE says how the desktop makes the bus known:
 - published: the bus launcher also writes its address on the X root window, as on an X11
-  desktop, so the toolkit connects to it at start before any reader is on;
+  desktop, so the toolkit connects to it at start before any reader is on (from Qt 6.8 on it
+  then joins the bus at once, which is right too: the reader that comes later must still hear
+  what stands);
 - unpublished: only the session bus knows it (Wayland, or a launcher without X).
 """
 
@@ -30,6 +33,13 @@ def published(display):
     out = subprocess.run(["xprop", "-display", display, "-root", "AT_SPI_BUS"],
                          capture_output=True, text=True, timeout=20).stdout
     return out.split("=", 1)[1].strip() if "=" in out else ""
+
+
+def shown_message(app):
+    """The text the message line shows, or an empty text."""
+    prefix = "Message line: "
+    node = atspi_client.find(app, lambda n: (n.get_name() or "").startswith(prefix))
+    return node.get_name()[len(prefix):].strip() if node is not None else ""
 
 
 def session_call(method, *args, bus_name="org.freedesktop.DBus", path="/org/freedesktop/DBus",
@@ -86,21 +96,41 @@ def main():
                               timeout=60).stdout.split():
             fail("the game window did not appear")
 
-        atspi_client.connect()
-        # With no reader on, the game stays off the bus: otherwise this tests nothing.
+        Atspi, _ = atspi_client.connect()
+        # With no reader on and the address known only to the session bus, the game stays off
+        # the bus: otherwise this tests nothing.
         time.sleep(1)
         if atspi_client.game_app() is not None:
-            fail("the game is on the accessibility bus before any reader is on")
+            if mode == "unpublished":
+                fail("the game is on the accessibility bus before any reader is on")
+            print("the toolkit joined the accessibility bus at start")
 
         session_call("Set", ("s", "org.a11y.Status"), ("s", "IsEnabled"),
                      ("v", atspi_client.GLib.Variant("b", True)), bus_name="org.a11y.Bus",
                      path="/org/a11y/bus", interface="org.freedesktop.DBus.Properties")
         began = time.monotonic()
-        until("the game on the accessibility bus once a reader is on", 20, atspi_client.game_app)
+        app = until("the game on the accessibility bus once a reader is on", 20,
+                    atspi_client.game_app)
+        joined = time.monotonic() - began
+        # The reader starts to listen once the first roaming square has settled, so that the
+        # message line says whose turn it is.
+        message = until("a message on the message line", 60, lambda: shown_message(app))
+        heard = []
+
+        def on_event(event):
+            if event.type.startswith("object:announcement"):
+                heard.append(str(event.any_data))
+            elif event.type.startswith("object:state-changed:showing") and event.detail1 == 1:
+                heard.append(event.source.get_name() or "")  # a notice shown (before Qt 6.8)
+
+        # All at once, as a reader's burst: the game speaks when the first of them arrives.
+        Atspi.EventListener.new(on_event).register("object:")
+        until(f"'{message}' said to the reader that started to listen", 10,
+              lambda: any(message in text for text in heard))
         if game.poll() is not None:
             fail(f"the game ended with status {game.returncode}")
-        print(f"PASS ({mode}): the game joined the bus {time.monotonic() - began:.1f} s after "
-              "the reader came on")
+        print(f"PASS ({mode}): the game was on the bus {joined:.1f} s after the reader came "
+              f"on, and said '{message}' once the reader listened")
     finally:
         stop(started, work)
 
