@@ -10,6 +10,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "reader/reader_listening.h"
+
 namespace zuk::reader {
 
 namespace {
@@ -17,8 +19,6 @@ namespace {
 // The object through which Qt's bridge connects to the accessibility bus: it reads the status
 // in a slot of this name, and tells the bridge by a signal the bridge is connected to.
 constexpr char kReadStatusSlot[] = "serviceRegistered()";
-// The name the toolkit gives its connection to the accessibility bus.
-constexpr char kBusConnection[] = "a11y";
 
 QObject* Bridge() {
     QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
@@ -58,7 +58,7 @@ bool JoinAccessibilityBus() {
     // Where the desktop publishes the bus's address on the X root window, the toolkit connects to
     // it at start and turns on before the bridge listens: the bridge never hears it, and reading
     // the status again changes nothing. Then only the bridge needs telling.
-    if (bridge && QDBusConnection(QString::fromLatin1(kBusConnection)).isConnected())
+    if (bridge && QDBusConnection(QString::fromLatin1(kToolkitBusConnection)).isConnected())
         return QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, true));
     QObject* connection = BridgeConnection(bridge);
     return connection && QMetaObject::invokeMethod(connection, "serviceRegistered");

@@ -64,7 +64,7 @@ class ListenWatch : public QObject {
 
 QObject* WatchReadersListening(QObject& context, std::function<void()> then) {
     // The connection the toolkit's bridge opened to the accessibility bus, by its name.
-    QDBusConnection bus(QStringLiteral("a11y"));
+    QDBusConnection bus(QString::fromLatin1(kToolkitBusConnection));
     if (!bus.isConnected()) {
         auto* once = new QObject(&context);
         QMetaObject::invokeMethod(once, std::move(then), Qt::QueuedConnection);

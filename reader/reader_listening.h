@@ -6,6 +6,9 @@ class QObject;
 
 namespace zuk::reader {
 
+// The name Qt gives its connection to the accessibility bus.
+inline constexpr char kToolkitBusConnection[] = "a11y";
+
 // Runs then each time a screen reader starts to listen for what the game says (asks the
 // accessibility bus for the events by which notifications are spoken): at once for the readers
 // that already listen, then for each one that starts later. What is said before a reader listens
