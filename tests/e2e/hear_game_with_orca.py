@@ -20,7 +20,7 @@ A player who cannot see the screen is followed too:
 - Orca starts after the game, as a player switches it on later, and the game is not told to
   listen from the start: it must join the accessibility bus then, and be heard;
 - with Red's rack focused, the arrow keys go over all 25 cells, each spoken with its letter, row
-  and column, none refused, and a key at the rack's edge, which moves nothing, is spoken too;
+  and column (a row that the focus enters is read whole), none refused, and a key at the rack's edge, which moves nothing, is spoken too;
   Orca's left click (KP_Divide) on the cell reached plays that letter without Orca reporting a
   failure, other than its own misreading of the pointer (see Desktop.pointer_misses);
 - Alt opens the menu bar and Escape leaves it without costing the next click;
@@ -183,6 +183,29 @@ class Desktop:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=20)
 
+    # Keypad keys by the names the X keymap gives their keys.
+    KEYPAD = {"KP_Divide": "KPDV", "KP_Enter": "KPEN"}
+
+    def key(self, name):
+        """Presses a key as the player does. xdotool presses the first key that carries the
+        symbol at any level, holding what that level needs: under Debian unstable's X server
+        (21.1.25) that is Alt for KP_Divide, and Orca's click turned into Alt+/. A keypad key is therefore pressed
+        by its own key code, with no modifier, through the accessibility bus's key synthesis."""
+        if name not in self.KEYPAD:
+            self.xdotool("key", name)
+            return
+        if not hasattr(self, "keycodes"):
+            keymap = subprocess.run(["xkbcomp", "-xkb", self.env["DISPLAY"], "-"],
+                                    env=self.env, capture_output=True, text=True, check=True,
+                                    timeout=20).stdout
+            self.keycodes = {key: int(code) for key, code in
+                             re.findall(r"^\s*<(\w+)>\s*=\s*(\d+);", keymap, re.M)}
+        code = self.keycodes.get(self.KEYPAD[name])
+        if code is None:
+            fail(f"the X keymap has no key <{self.KEYPAD[name]}> for {name}")
+        atspi_client.Atspi.generate_keyboard_event(code, None,
+                                                   atspi_client.Atspi.KeySynthType.PRESSRELEASE)
+
     def grab(self, window, keep=None):
         """The window's pixels; keep names a picture file to write them to as well."""
         pixels = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
@@ -204,8 +227,11 @@ class Desktop:
 
 # --- what Orca said ----------------------------------------------------------------------------
 
-SENT = re.compile(r"Command sent to output module: \|<speak>(.*?)</speak>\|", re.S)
-OPENED = "Command sent to output module: |<speak>"
+# A text is sent as SSML; from Orca 49 on a single character is sent on its own after a CHAR
+# command (and a key's name after KEY), each in a line of the log of its own.
+SENT = re.compile(r"Command sent to output module: \|(?:<speak>(.*?)</speak>\||(?:CHAR|KEY)\n"
+                  r"\|.*?Command sent to output module: \|([^|\n]*)\|)", re.S)
+OPENED = re.compile(r"Command sent to output module: \|(?:<speak>|CHAR\n|KEY\n)")
 
 
 class SpeechLog:
@@ -229,13 +255,14 @@ class SpeechLog:
         text = self.pending + new
         end = 0
         for match in SENT.finditer(text):
+            spoken = match.group(1) if match.group(1) is not None else match.group(2)
             self.utterances.append(
-                " ".join(html.unescape(re.sub(r"<[^>]*>", "", match.group(1))).split()))
+                " ".join(html.unescape(re.sub(r"<[^>]*>", "", spoken)).split()))
             end = match.end()
         rest = text[end:]
-        start = rest.find(OPENED)
+        opened = OPENED.search(rest)
         # Keep an utterance still being written, or enough to find the start of the next one.
-        self.pending = rest[start:] if start >= 0 else rest[-len(OPENED):]
+        self.pending = rest[opened.start():] if opened else rest[-len("Command sent to output module: |<speak>"):]
         return self.utterances
 
 
@@ -262,6 +289,14 @@ def heard_whole(utterances, text):
     """Whether text was said as whole sentences of one utterance, not as a part of one."""
     wanted = in_sentences(text)
     return any(wanted in in_sentences(u) for u in utterances)
+
+
+def heard_in_order(utterances, texts):
+    """Whether the words of each text were said one after the other, with anything between:
+    a table row as Orca reads it, each cell alone or all in one utterance, with or without each
+    cell's place."""
+    said = iter(words(" ".join(utterances)).split())
+    return all(any(word == wanted for word in said) for wanted in words(" ".join(texts)).split())
 
 
 # --- the game on the accessibility bus ---------------------------------------------------------
@@ -533,11 +568,12 @@ def whole_texts(shown):
 
 def review_rack_by_keys(game, listener):
     """With the rack focused, the arrow keys go over all 25 of its cells while Orca runs: each
-    is spoken with its letter, row and column, and no key is refused."""
+    is spoken with its letter, row and column (Down, entering a row, with the whole row and its
+    number), and no key is refused."""
     for _ in range(4):
         if game.focused() == "Red's rack":
             break
-        game.desktop.xdotool("key", "Tab")
+        game.desktop.key("Tab")
         game.poll()
     else:
         fail("Tab does not reach Red's rack")
@@ -550,10 +586,16 @@ def review_rack_by_keys(game, listener):
             letter = game.rack_letter(row * 5 + col)
             key_listener = Listener(listener.desktop)
             key_listener.mark()
-            game.desktop.xdotool("key", keys[-1])
-            if key_listener.expect(game, f"the arrow key {keys[-1]} to rack row {row + 1}, "
-                                   f"column {col + 1}",
-                                   phrases=[letter, f"row {row + 1} column {col + 1}"]):
+            game.desktop.key(keys[-1])
+            what = f"the arrow key {keys[-1]} to rack row {row + 1}, column {col + 1}"
+            if keys[-1] != "Down":
+                expected = [letter, f"row {row + 1} column {col + 1}"]
+            else:
+                # Entering a row, Orca reads all of it, and with it a place: the cell's own
+                # (Orca 43), each cell's (Orca 48) or the row's first cell's (Orca 51).
+                expected = [f"row {row + 1} column"]
+            if key_listener.expect(game, what, phrases=expected) and (
+                    keys[-1] != "Down" or row_heard(game, key_listener, what, row)):
                 reached.add((row, col))
             keys.append("Right" if row % 2 == 0 else "Left")
         keys[-1] = "Down"
@@ -562,11 +604,25 @@ def review_rack_by_keys(game, listener):
     # At row 5, column 5 End moves nothing: the player still hears where the focus stays.
     edge_listener = Listener(listener.desktop)
     edge_listener.mark()
-    game.desktop.xdotool("key", "End")
+    game.desktop.key("End")
     edge_listener.expect(game, "End at the rack's edge, row 5, column 5",
                          phrases=[game.rack_letter(24), "row 5 column 5"])
     if any("Use mouse to click" in t for t in game.shown):
         problem("an arrow key in the rack was refused while Orca ran")
+
+
+def row_heard(game, listener, what, row):
+    """Whether the rack's row was read whole, its letters in order."""
+    letters = [game.rack_letter(row * 5 + col) for col in range(5)]
+    deadline = time.monotonic() + SPEECH_DELAY
+    while not heard_in_order(listener.said(), letters):
+        if time.monotonic() > deadline:
+            problem(f"{what}: Orca did not read the row {' '.join(letters)}; it said "
+                    f"{listener.said()}")
+            return False
+        game.poll()
+        time.sleep(0.1)
+    return True
 
 
 def orca_clicks_focused_cell(game, listener):
@@ -583,7 +639,7 @@ def orca_clicks_focused_cell(game, listener):
         click_listener = Listener(listener.desktop)
         click_listener.mark()
         misses = game.desktop.pointer_misses()
-        game.desktop.xdotool("key", "KP_Divide")
+        game.desktop.key("KP_Divide")
         game.watch("Orca's click on the focused rack cell to start a move", 10,
                    lambda: "Blue turn" in game.message)
         if not heard(click_listener.said(), "Could not find current location"):
@@ -603,9 +659,9 @@ def menu_by_alt(game, listener):
     game.mark()
     menu_listener = Listener(listener.desktop)
     menu_listener.mark()
-    game.desktop.xdotool("key", "alt")
+    game.desktop.key("alt")
     menu_listener.expect(game, "Alt on the game window", phrases=["File"])
-    game.desktop.xdotool("key", "Escape")
+    game.desktop.key("Escape")
     game.poll()
     if any("Use mouse to click" in t for t in game.shown):
         problem("Alt or Escape in the menu bar was refused as a key in the window")
@@ -739,7 +795,7 @@ def main():
             before = desktop.grab(game.window)
             after_key = Listener(desktop)
             after_key.mark()
-            desktop.xdotool("key", "KP_Enter")
+            desktop.key("KP_Enter")
             game.poll()
             after = desktop.grab(game.window, os.environ.get("ZUK_E2E_SCREENSHOT"))
             took = time.monotonic() - began
@@ -772,9 +828,9 @@ def main():
     except Stop as stop:
         problems.append(str(stop))
     finally:
-        if keep:
-            shutil.copy(desktop.speech_log, keep)
         desktop.stop()
+        if keep and os.path.exists(desktop.speech_log):
+            shutil.copy(desktop.speech_log, keep)
         shutil.rmtree(work, ignore_errors=True)
     report(game, listener, refusal)
 

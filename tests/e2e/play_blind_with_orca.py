@@ -98,6 +98,17 @@ class Ear:
     def said(self):
         return self.listener.said()
 
+    def settle(self, quiet=0.4, longest=3.0):
+        """What was said since the mark, once nothing more came for quiet seconds."""
+        deadline = time.monotonic() + longest
+        said = self.said()
+        while time.monotonic() < deadline:
+            time.sleep(quiet)
+            if len(self.said()) == len(said):
+                break
+            said = self.said()
+        return said
+
     def wait(self, what, seconds, found, silence_ends=False):
         """Waits until found(utterances since the mark) gives something, and returns it; if
         nothing comes in time, fails, or returns None when silence_ends."""
@@ -172,26 +183,35 @@ class Player:
         """Presses a key, counted for the move, and listens from then on."""
         self.move.keys.append(key)
         self.ear.mark()
-        self.desktop.xdotool("key", key)
+        self.desktop.key(key)
 
     def press_in_rack(self, key):
-        """A key that moves over the rack: waits for the cell's row and column, and remembers
-        the letter or the whole row heard before it. A key not heard in time (its speech late on a
+        """A key that moves over the rack: waits for a cell's row and column, and remembers the
+        letter or the whole row heard with it. A key not heard in time (its speech late on a
         busy machine, or a key at an edge that the window leaves unsaid) is followed by Orca's
-        "where am I", which tells where the focus is."""
+        "where am I", which tells where the focus is.
+        Entering a row, Orca reads all of it, and with it the focused cell's place (Orca 43),
+        every cell's (Orca 48) or only the first cell's (Orca 51): there the player knows the
+        column from the key, as Up and Down keep it."""
+        column = self.at[1] if self.at and key in ("Up", "Down") else None
         self.press(key)
         spoken = lambda s: s if any(CELL_PLACE.match(u) for u in s) else None  # noqa: E731
         said = self.ear.wait(f"the rack cell after {key}", SILENCE, spoken, silence_ends=True)
         if said is None:
             self.silent_keys += 1
+            column = None
             self.press("KP_Enter")
             said = self.ear.wait("the rack cell by 'where am I'", KEY_SPEECH_WAIT, spoken)
-        place = [i for i, u in enumerate(said) if CELL_PLACE.match(u)][-1]
-        named, row, col = CELL_PLACE.match(said[place]).groups()
-        row, col = int(row), int(col)
-        texts = [CELL_TEXT.match(u).group(1) for u in said[:place] if CELL_TEXT.match(u)]
-        texts += [named] if named else []
-        if len(texts) == 5:  # the focus entered the row: Orca reads all of it
+        said = self.ear.settle()  # the rest of a row read out
+        cells = [m for m in map(CELL_PLACE.match, said) if m]
+        named, row, col = cells[-1].groups()
+        row, col = int(row), column or int(cells[-1].group(3))
+        texts = []  # the cells' letters, "empty" or "blank", in the order heard
+        for u in said:
+            text, place = CELL_TEXT.match(u), CELL_PLACE.match(u)
+            if text or (place and place.group(1)):
+                texts.append((text or place).group(1))
+        if len(texts) == 5:  # the focus entered the row
             for c, text in enumerate(texts, 1):
                 self.rack[(row, c)] = "empty" if text == "blank" else text
         elif texts:
@@ -230,7 +250,10 @@ class Player:
             if len(self.move.keys) > KEYS_PER_MOVE_LIMIT:
                 fail(f"move {self.move.number}: {KEYS_PER_MOVE_LIMIT} keys did not reach "
                      f"rack row {cell[0]}, column {cell[1]}")
-            row, col = self.at if self.at else (1, 1)
+            if self.at is None:  # not known since a refusal: start from the row's first cell
+                self.press_in_rack("Home")
+                continue
+            row, col = self.at
             if row != cell[0]:
                 key = "Down" if cell[0] > row else "Up"
             elif cell[1] == 1 and col > 2:
@@ -483,9 +506,9 @@ def main():
         print(f"FAIL: {stop}", flush=True)
         sys.exit(1)
     finally:
+        desktop.stop()
         if os.environ.get("ZUK_E2E_SPEECH_LOG") and os.path.exists(desktop.speech_log):
             shutil.copy(desktop.speech_log, os.environ["ZUK_E2E_SPEECH_LOG"])
-        desktop.stop()
         if transcript and player is not None:
             with open(transcript, "w") as f:
                 json.dump({"before the first move": player.before_first,
