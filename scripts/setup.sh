@@ -13,6 +13,9 @@ ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private
 # Packages for the tests and benchmarks on top of those.
 ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi dpkg-dev)
+# The manual pages, the desktop entry and the AppStream metainfo are checked by the tools that
+# read them on a player's system (their tests are left out where a tool is missing).
+ZUK_TEST_PACKAGES+=(man-db desktop-file-utils appstream)
 # The message line is tested with the faces a desktop gives in place of a missing narrow sans.
 ZUK_TEST_PACKAGES+=(fontconfig fonts-dejavu-extra fonts-urw-base35)
 # A game played with the screen reader Orca, whose speech is read from speech-dispatcher's log.

@@ -57,7 +57,8 @@ NOT_FOUND = "Could not find current location"
 # Orca names a cell's place after its letter; the game says both at once where Orca is silent.
 CELL_PLACE = re.compile(r"^(?:([A-Z]|empty), )?row (\d+), column (\d+)\.?$")
 CELL_TEXT = re.compile(r"^([A-Z]|empty|blank)\.?$")
-TARGET = re.compile(r"Next letter: row (\d+), column (\d+)(, bonus square)?(?:; (.*?))?\.(?: |$)")
+# Orca 51 no longer ends an utterance with a full stop.
+TARGET = re.compile(r"Next letter: row (\d+), column (\d+)(, bonus square)?(?:; (.*?))?(?:\. |\.?$)")
 NEIGHBOUR = re.compile(r"(left|right|above|below) ([A-Z]|empty|bonus square)\b")
 END = re.compile(r"\b(Red Wins|Blue Wins|TIE)\b")
 VOWELS = set("AEIOU")
