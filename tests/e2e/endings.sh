@@ -17,6 +17,10 @@ set -euo pipefail
 probe="$(realpath "$1")"
 here="$(dirname "$(realpath "$0")")"
 ping_seconds="${ZUK_E2E_PING_SECONDS:-5}"
+# The time bounds below are the game's own on a desktop; a slow or busy builder may stretch them
+# by a whole factor (the package build does), and they still catch a game that hangs.
+scale="${ZUK_E2E_TIME_SCALE:-1}"
+[[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "FAIL: ZUK_E2E_TIME_SCALE must be a whole number"; exit 1; }
 for tool in Xvfb xdotool python3; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
@@ -86,14 +90,14 @@ stop() {
 }
 
 # Waits for the probe to end; sets tenths to how long that took in tenths of a second (300 when
-# it does not end in 30 s, and it is killed then) and status to its exit status.
+# it does not end in 30 s, and it is killed then; times the scale) and status to its exit status.
 wait_end() {
     tenths=0
-    while kill -0 "$game" 2>/dev/null && [ "$tenths" -lt 300 ]; do
+    while kill -0 "$game" 2>/dev/null && [ "$tenths" -lt $((300 * scale)) ]; do
         sleep 0.1
         tenths=$((tenths + 1))
     done
-    [ "$tenths" -lt 300 ] || kill -KILL "$game"
+    [ "$tenths" -lt $((300 * scale)) ] || kill -KILL "$game"
     status=0
     wait "$game" 2>/dev/null || status=$?
 }
@@ -102,7 +106,7 @@ wait_end() {
 start waiting hold
 longest="$(cd "$here" && python3 wm_ping.py "$window" "$ping_seconds")"
 echo "lock wait: the longest ping answer took $longest ms over $ping_seconds s"
-[ "$longest" -lt 1000 ] || fail "the window went $longest ms without answering the ping"
+[ "$longest" -lt $((1000 * scale)) ] || fail "the window went $longest ms without answering the ping"
 kill "$holder"
 for _ in $(seq 50); do [ "$(cat "$folder/sta.dat")" = "$counted" ] && break; sleep 0.1; done
 [ "$(cat "$folder/sta.dat")" = "$counted" ] || fail "after the wait sta.dat holds $(cat "$folder/sta.dat")"
@@ -120,7 +124,7 @@ while read -r ending holding lets_go expected; do
     want_status=1
     case $ending in TERM) want_status=143 ;; HUP) want_status=129 ;; INT) want_status=130 ;; esac
     [ "$status" = "$want_status" ] || fail "$ending with $holding: status $status, not $want_status"
-    [ "$tenths" -le 80 ] || fail "$ending with $holding: took $tenths tenths of a second to end"
+    [ "$tenths" -le $((80 * scale)) ] || fail "$ending with $holding: took $tenths tenths of a second to end"
     if [ "$expected" = saved ]; then
         [ "$got" = "$counted" ] || fail "$ending with $holding: sta.dat holds $got"
         grep -q "zuk: saved in sta.dat: 1 game on Hard with bonus squares, 1 won, best score 50." \

@@ -26,6 +26,8 @@ from read_game_aloud import fail, start_display, stop, until  # noqa: E402
 import atspi_client  # noqa: E402
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# A slow or busy builder may stretch the time the game is given to join (the package build does).
+TIME_SCALE = int(os.environ.get("ZUK_E2E_TIME_SCALE", "1"))
 
 
 def published(display):
@@ -109,7 +111,7 @@ def main():
                      ("v", atspi_client.GLib.Variant("b", True)), bus_name="org.a11y.Bus",
                      path="/org/a11y/bus", interface="org.freedesktop.DBus.Properties")
         began = time.monotonic()
-        app = until("the game on the accessibility bus once a reader is on", 20,
+        app = until("the game on the accessibility bus once a reader is on", 20 * TIME_SCALE,
                     atspi_client.game_app)
         joined = time.monotonic() - began
         # The reader starts to listen once the first roaming square has settled, so that the
