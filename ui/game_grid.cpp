@@ -215,7 +215,12 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (reportsSelection_) emit keyDown(event->key());
-    if (after == kNoCell || after == current_) return;
+    if (after == kNoCell) return;
+    if (after == current_) {
+        // At the edge: the reader hears where the focus stays, as in Red's rack.
+        if (QAccessible::isActive()) ReviewCell(after);
+        return;
+    }
     if (reportsSelection_) {
         emit cellAboutToBeSelected(after.x(), after.y());
         HighlightCell(after.x(), after.y());

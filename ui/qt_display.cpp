@@ -46,12 +46,13 @@ QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
       }),
       window_(window), c_(controls),
       announcer_(*controls.SG->parentWidget(), [this] { return ShownNow(); }) {
-    // A key at the rack's edge moves nothing and the reader says nothing: say where it stays.
-    edgeSpeech_ = QObject::connect(c_.RedGrid, &GameGrid::reviewedInPlace, c_.RedGrid,
-                                   [this](int col, int row) {
-                                       Say(reader::CellSpeech(*c_.RedGrid, col, row));
-                                       FlushSpeech();
-                                   });
+    // A key at a rack's edge moves nothing and the reader says nothing: say where it stays.
+    for (GameGrid* rack : {c_.RedGrid, c_.BlueGrid})
+        edgeSpeech_ << QObject::connect(rack, &GameGrid::reviewedInPlace, rack,
+                                        [this, rack](int col, int row) {
+                                            Say(reader::CellSpeech(*rack, col, row));
+                                            FlushSpeech();
+                                        });
 }
 
 QStringList QtDisplay::ShownNow() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -19,7 +20,10 @@ class QtDisplay final : public Display {
     using BoxShower = std::function<void(Box, const QString& text, const QString& detail)>;
 
     QtDisplay(QWidget& window, const MainControls& controls);
-    ~QtDisplay() override { QObject::disconnect(edgeSpeech_); }
+    ~QtDisplay() override {
+        for (const QMetaObject::Connection& edge : edgeSpeech_)
+            QObject::disconnect(edge);
+    }
 
     // Tests replace the sleep and the modal boxes.
     Sleeper sleeper;
@@ -75,7 +79,7 @@ class QtDisplay final : public Display {
     QWidget& window_;
     const MainControls& c_;
     reader::Announcer announcer_;
-    QMetaObject::Connection edgeSpeech_; // the rack's, undone with the display
+    QList<QMetaObject::Connection> edgeSpeech_; // the racks', undone with the display
 };
 
 // The game's one-byte texts shown as they are: each byte is one character.

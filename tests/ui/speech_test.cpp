@@ -343,18 +343,25 @@ class SpeechTest : public QObject, test::MainWindowFixture {
     // A key that moves nothing, at an edge of the rack, is said with the cell where the focus
     // stays: a reader keeps quiet about the cell it is on. A key that moves is left to the reader.
     void aKeyAtTheRacksEdgeSaysWhereTheFocusStays_data() {
+        QTest::addColumn<bool>("blue");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QPoint>("to");
-        QTest::newRow("left in column 1") << QPoint(0, 2) << int(Qt::Key_Left) << QPoint(0, 2);
-        QTest::newRow("home in column 1") << QPoint(0, 3) << int(Qt::Key_Home) << QPoint(0, 3);
-        QTest::newRow("up in row 1") << QPoint(0, 0) << int(Qt::Key_Up) << QPoint(0, 0);
-        QTest::newRow("right in column 5") << QPoint(4, 1) << int(Qt::Key_Right) << QPoint(4, 1);
-        QTest::newRow("end in column 5") << QPoint(4, 4) << int(Qt::Key_End) << QPoint(4, 4);
-        QTest::newRow("down in row 5") << QPoint(4, 4) << int(Qt::Key_Down) << QPoint(4, 4);
-        QTest::newRow("a key that moves") << QPoint(0, 4) << int(Qt::Key_Right) << QPoint(1, 4);
+        for (const bool blue : {false, true}) {
+            const auto row = [blue](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", blue ? "Blue's rack" : "Red's rack", name) << blue;
+            };
+            row("left in column 1") << QPoint(0, 2) << int(Qt::Key_Left) << QPoint(0, 2);
+            row("home in column 1") << QPoint(0, 3) << int(Qt::Key_Home) << QPoint(0, 3);
+            row("up in row 1") << QPoint(0, 0) << int(Qt::Key_Up) << QPoint(0, 0);
+            row("right in column 5") << QPoint(4, 1) << int(Qt::Key_Right) << QPoint(4, 1);
+            row("end in column 5") << QPoint(4, 4) << int(Qt::Key_End) << QPoint(4, 4);
+            row("down in row 5") << QPoint(4, 4) << int(Qt::Key_Down) << QPoint(4, 4);
+            row("a key that moves") << QPoint(0, 4) << int(Qt::Key_Right) << QPoint(1, 4);
+        }
     }
     void aKeyAtTheRacksEdgeSaysWhereTheFocusStays() {
+        QFETCH(bool, blue);
         QFETCH(QPoint, from);
         QFETCH(int, key);
         QFETCH(QPoint, to);
@@ -362,17 +369,20 @@ class SpeechTest : public QObject, test::MainWindowFixture {
         form->Initialize();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        c().RedGrid->setFocus();
-        QTest::keyClick(c().RedGrid, Qt::Key_Home);
+        GameGrid* rack = blue ? c().BlueGrid : c().RedGrid;
+        rack->setFocus();
+        QTest::keyClick(rack, Qt::Key_Home);
         for (int row = 0; row < from.y(); ++row)
-            QTest::keyClick(c().RedGrid, Qt::Key_Down);
-        if (from.x() == kRackSide - 1) QTest::keyClick(c().RedGrid, Qt::Key_End);
-        QCOMPARE(c().RedGrid->CurrentCell(), from);
+            QTest::keyClick(rack, Qt::Key_Down);
+        if (from.x() == kRackSide - 1) QTest::keyClick(rack, Qt::Key_End);
+        QCOMPARE(rack->CurrentCell(), from);
         h.announcements.clear();
         h.focused.clear();
-        QTest::keyClick(c().RedGrid, Qt::Key(key));
-        QCOMPARE(c().RedGrid->CurrentCell(), to);
-        const QString cell = QString(QChar(state->PoolAt(RedRackPosition(to.y(), to.x())))) +
+        QTest::keyClick(rack, Qt::Key(key));
+        QCOMPARE(rack->CurrentCell(), to);
+        const int position =
+            blue ? BlueRackPosition(to.y(), to.x()) : RedRackPosition(to.y(), to.x());
+        const QString cell = QString(QChar(state->PoolAt(position))) +
                              QString(", row %1, column %2").arg(to.y() + 1).arg(to.x() + 1);
         QCOMPARE(h.focused, QStringList{cell});
         QCOMPARE(h.announcements, to == from ? QStringList{cell} : QStringList{});
