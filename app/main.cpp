@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     zuk::ui::Form1 form1(state, chance, dir);
     if (form1.QuitRequested()) return 0;
     // From here on, however the program ends, the results the game holds are saved.
-    const zuk::ui::Endings endings(form1.game());
+    const zuk::ui::Endings endings(form1.game(), form1);
     zuk::ui::SecondaryWindows secondary(
         dir,
         [&form1](const QString& message, const QString& detail) {

@@ -1,9 +1,12 @@
 #include "ui/endings.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -29,8 +32,9 @@ constexpr std::array kEndingSignals{SIGTERM, SIGHUP, SIGINT};
 // The pipe a signal handler writes the signal's number to; all else happens on the window's
 // thread when the pipe reads.
 int signalPipe[2] = {-1, -1};
-// The game that exit() must save, while there is one.
+// The game that exit() must save, while there is one, and its window.
 Game* gameAtExit = nullptr;
+const QWidget* windowAtExit = nullptr;
 
 extern "C" void OnEndingSignal(int signal) {
     const int saved = errno;
@@ -58,10 +62,27 @@ extern "C" void SaveAtExit() {
     if (game) SaveAtEnd(*game);
 }
 
+// Whether the event loops still run: once the application has been told to exit, a new loop
+// ends at once with -1.
+bool EventLoopsRun() {
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+    return probe.exec() == 0;
+}
+
 } // namespace
 
-Endings::Endings(Game& game) : game_(game) {
+void NoticeToolkitEnd() {
+    Game* game = gameAtExit;
+    if (!game || !game->saving || game->endBy || !windowAtExit->isVisible() || EventLoopsRun())
+        return;
+    game->endBy = std::chrono::steady_clock::now() + kEndingWait;
+    game->quitRequested = true;
+}
+
+Endings::Endings(Game& game, const QWidget& window) : game_(game), window_(window) {
     gameAtExit = &game;
+    windowAtExit = &window;
     static const bool atExitSet = std::atexit(SaveAtExit) == 0;
     if (!atExitSet) std::cerr << "zuk: cannot save at an unexpected end" << std::endl;
 
@@ -89,6 +110,8 @@ Endings::Endings(Game& game) : game_(game) {
 }
 
 Endings::~Endings() {
+    // The event loop ended with the window open and no signal: the toolkit ended the program.
+    if (gameAtExit && !game_.endBy && window_.isVisible()) SaveAtEnd(game_);
     // Past this the game is gone: a signal ends the program the default way again.
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
@@ -99,6 +122,7 @@ Endings::~Endings() {
             ::sigaction(signal, &action, nullptr);
     }
     gameAtExit = nullptr;
+    windowAtExit = nullptr;
 }
 
 void Endings::SignalArrived() {

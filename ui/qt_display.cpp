@@ -13,6 +13,7 @@
 
 #include "reader/bus_pause.h"
 #include "reader/spoken_text.h"
+#include "ui/endings.h"
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/message_line.h"
@@ -279,6 +280,7 @@ void QtDisplay::FocusWindow() {
 void QtDisplay::ProcessEvents() {
     announcer_.Flush();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    NoticeToolkitEnd();
 }
 
 void QtDisplay::Pause(int milliseconds) {

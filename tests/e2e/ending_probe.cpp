@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     static zuk::GameState state;
     zuk::ClockChance chance;
     zuk::ui::Form1 form1(state, chance, ".", false);
-    const zuk::ui::Endings endings(form1.game());
+    const zuk::ui::Endings endings(form1.game(), form1);
     state.Level = zuk::kHard;
     state.BonusMode = 1;
     state.RedScore = 50;

@@ -29,7 +29,7 @@ class EndingsTest : public QObject {
         form.display().boxes = [&boxes](QtDisplay::Box, const QString& text, const QString&) {
             boxes << text;
         };
-        const Endings endings(form.game());
+        const Endings endings(form.game(), form);
         state->UnsavedStats[10] = 50; // one game on Hard with bonus squares, won with 50
         state->UnsavedStats[11] = 1;
         state->UnsavedStats[12] = 1;
