@@ -6,7 +6,7 @@
 #            X server going away;
 #   holding: a result kept from a failed save, or a finished game whose save waits for another
 #            copy of the game, which holds the folder's lock and lets go a second after the end
-#            began (or, in one row, never: the end then keeps to its bound and says what is lost).
+#            began (or, in two rows, never: the end then keeps to its bound and says what is lost).
 # Before the table, the wait itself: while the other copy holds the lock, the window answers
 # the window manager's ping (ZUK_E2E_PING_SECONDS long, 5 by default), the longest answer is
 # printed and must stay under a second.
@@ -145,6 +145,7 @@ HUP  waiting yes saved
 INT  waiting yes saved
 X    waiting yes saved
 TERM waiting no  lost
+X    waiting no  lost
 TABLE
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures failures"; exit 1; }
