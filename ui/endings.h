@@ -18,8 +18,8 @@ namespace zuk::ui {
 //   are taken in through a pipe and handled on the window's thread; the program then ends with
 //   128 plus the signal's number.
 // - A lost display makes the window toolkit end the program: through exit() up to Qt 6.8, the
-//   save running then; from Qt 6.9 on by ending the event loop with the window still open, the
-//   save running as the loop ends, or at once where the game waits for the lock
+//   save running then; in later ones (6.11 seen) by ending the event loop with the window still
+//   open, the save running as the loop ends, or at once where the game waits for the lock
 //   (NoticeToolkitEnd).
 // - The desktop's session management asks the game to save before a logout.
 // Each waits for another copy's lock for a few seconds at most and tells on standard error what
