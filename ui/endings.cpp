@@ -80,7 +80,7 @@ void NoticeToolkitEnd() {
     game->quitRequested = true;
 }
 
-Endings::Endings(Game& game, const QWidget& window) : game_(game), window_(window) {
+Endings::Endings(Game& game, const QWidget& window) : game_(game) {
     gameAtExit = &game;
     windowAtExit = &window;
     static const bool atExitSet = std::atexit(SaveAtExit) == 0;
@@ -111,7 +111,7 @@ Endings::Endings(Game& game, const QWidget& window) : game_(game), window_(windo
 
 Endings::~Endings() {
     // The event loop ended with the window open and no signal: the toolkit ended the program.
-    if (gameAtExit && !game_.endBy && window_.isVisible()) SaveAtEnd(game_);
+    if (gameAtExit && !game_.endBy && windowAtExit->isVisible()) SaveAtEnd(game_);
     // Past this the game is gone: a signal ends the program the default way again.
     struct sigaction action {};
     action.sa_handler = SIG_DFL;

@@ -37,7 +37,6 @@ class Endings : public QObject {
     void CommitData(QSessionManager& manager);
 
     Game& game_;
-    const QWidget& window_;
     QSocketNotifier* notifier_ = nullptr;
 };
 
