@@ -9,7 +9,7 @@
 #      ordinary user with a fresh HOME under a virtual X server (screenshot saved), runs
 #      zuk-check-words, runs the package's autopkgtests with the null runner, purges the
 #      package and checks that nothing of it is left;
-#   3. for bookworm and trixie, runs piuparts (install, remove and purge on its own system).
+#   3. runs piuparts (install, remove and purge on its own system).
 #
 #   scripts/check-package.sh RELEASE [OUT_FOLDER]
 #
@@ -227,9 +227,7 @@ rm -rf -- "$out/autopkgtest-$release"
 cp -r -- "$work/autopkgtest" "$out/autopkgtest-$release"
 echo "screenshot: $out/package-check-$release.png"
 
-if [ "$release" = sid ]; then
-    echo "check-package: piuparts is not run for sid" | tee -a "$out/package-check-$release.log"
-elif command -v piuparts >/dev/null; then
+if command -v piuparts >/dev/null; then
     echo "check-package: piuparts"
     base="$CACHE/piuparts-$release.tar.gz"
     # A base system a week old is made anew, so piuparts starts from the release as it is.
