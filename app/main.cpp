@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "ui/game_application.h"
 #include "ui/main_window.h"
 #include "ui/secondary_windows.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
     // Qt's GTK platform theme starts GTK, whose own accessibility bridge would add a second,
@@ -21,6 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("zuk"); // desktops match the window to zuk.desktop by it
     QApplication::setWindowIcon(zuk::ui::AppIcon()); // every window carries the pencil
     zuk::ui::InstallFontSubstitutes();
+    // The desktop's languages, in the player's order (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    const zuk::ui::Translations translations(QLocale::system().uiLanguages());
 
     // The game reads and writes its files in the folder it is started in, by names relative to
     // it: a folder nested deeper than the longest path the system opens works all the same.

@@ -23,10 +23,10 @@ void Stayput(Game& game) {
 
 void LevelClick(Game& game, int level) {
     game.state.Level = level;
-    const char* message = level == kHard     ? "Level is Hard"
-                          : level == kMedium ? "Level is Medium"
-                                             : "Level is Easy";
-    game.display.SetCaption(Control::Label11, message);
+    const MessageId message = level == kHard     ? MessageId::LevelHard
+                              : level == kMedium ? MessageId::LevelMedium
+                                                 : MessageId::LevelEasy;
+    game.display.SetCaption(Control::Label11, {message, {}});
     game.LetEventsRun();
     game.Pause(800);
     game.display.SetEnabled(MenuItem::DiffLev, false);
@@ -47,7 +47,7 @@ void NomagicClick(Game& game) {
 }
 
 void BlueGridClick(Game& game) {
-    game.display.SetCaption(Control::Label11, "Click left side letters only");
+    game.display.SetCaption(Control::Label11, {MessageId::LeftLettersOnly, {}});
 }
 
 void RedSelect(Game& game, int col, int row) {
@@ -63,7 +63,7 @@ void RedSelect(Game& game, int col, int row) {
     if (static_cast<int>(s.LetterPool.size()) < s.ChosenPosition) return;
     s.ChosenLetter = s.PoolAt(s.ChosenPosition);
     if (s.ChosenLetter == kBlank) {
-        game.display.SetCaption(Control::Label11, "You clicked on a blank square. Try again.");
+        game.display.SetCaption(Control::Label11, {MessageId::BlankSquare, {}});
         return;
     }
     game.display.HighlightNone(Control::RedGrid);
@@ -76,35 +76,35 @@ void DoNothing(Game& game) {
 
 void ClearRedSelect(Game& game) {
     game.display.HighlightNone(Control::RedGrid);
-    game.display.SetCaption(Control::Label11, "Use mouse to click");
+    game.display.SetCaption(Control::Label11, {MessageId::UseMouse, {}});
     game.state.KeyboardUsed = true;
 }
 
 void LookupClick(Game& game) {
     game.display.SetVisible(Control::ZukLbl, false);
     game.display.SetVisible(Control::CheckWd, true);
-    game.display.SetCaption(Control::Label11, "Enter word and press return");
+    game.display.SetCaption(Control::Label11, {MessageId::EnterWord, {}});
     game.display.FocusEdit();
 }
 
-std::string LookupAnswer(const GameState& state, std::string_view typed) {
+Message LookupAnswer(const GameState& state, std::string_view typed) {
     std::string word(typed);
     for (char& c : word)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    std::string answer = "Word " + word + " not found in list";
+    const Message notFound{MessageId::WordNotFound, word};
     const int length = static_cast<int>(word.size());
-    if (length < kShortestWord || length > kLongestWord) return answer;
+    if (length < kShortestWord || length > kLongestWord) return notFound;
     const IndexRange range = WordRange(state, length);
     for (int i = range.first; i <= range.last; ++i) {
         const std::string_view entry = state.WordTable[static_cast<std::size_t>(i)].View();
-        if (entry == word) return word + " is a valid word";
+        if (entry == word) return {MessageId::ValidWord, word};
         if (std::string_view(word) < entry) break; // the run is sorted: the word cannot follow
     }
-    return answer;
+    return notFound;
 }
 
 void Lookupwd(Game& game) {
-    const std::string answer = LookupAnswer(game.state, game.display.EditText());
+    const Message answer = LookupAnswer(game.state, game.display.EditText());
     game.display.SetCaption(Control::Label11, answer);
     game.display.SetVisible(Control::CheckWd, false);
     game.display.SetEditText("");
@@ -113,7 +113,7 @@ void Lookupwd(Game& game) {
 }
 
 void ShowWaitMessage(Game& game) {
-    game.display.InformationBox("Please wait for square to stop roaming before clicking this.");
+    game.display.InformationBox({MessageId::WaitForRoaming, {}});
 }
 
 } // namespace zuk

@@ -37,7 +37,7 @@ void LookupClick(Game& game);
 void Lookupwd(Game& game);
 
 // The answer of the look-up for the typed text: an early-stopping scan of the sorted run.
-std::string LookupAnswer(const GameState& state, std::string_view typed);
+Message LookupAnswer(const GameState& state, std::string_view typed);
 
 // The box shown when a window's command is chosen before the window exists.
 void ShowWaitMessage(Game& game);

@@ -64,7 +64,7 @@ void Initialize(Game& game) {
     s.BlueRoaming = false;
     const Size board = d.GridSize(Control::SG); // 5
     d.SetDefaultCellSize(Control::SG, (board.width - 11) / 10, (board.height - 11) / 10);
-    d.SetCaption(Control::Label11, "Your turn - click a letter"); // 6
+    d.SetCaption(Control::Label11, {MessageId::YourTurn, {}}); // 6
     for (auto& entry : s.CandidateList)
         entry.Clear();                                     // 7
     game.chance.SeedFromClock();                           // 8

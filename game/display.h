@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/message.h"
+
 namespace zuk {
 
 // The controls of the main window that the game core talks to, by their designed names.
@@ -52,8 +54,8 @@ class Display {
     virtual void SetDefaultCellSize(Control grid, int width, int height) = 0;
 
     // Labels, shapes and the look-up box.
-    virtual void SetCaption(Control label, std::string_view text) = 0;
-    virtual std::string Caption(Control label) const = 0;
+    virtual void SetCaption(Control label, const Message& message) = 0;
+    virtual Message Caption(Control label) const = 0;
     virtual void SetVisible(Control control, bool visible) = 0;
     virtual bool IsVisible(Control control) const = 0;
     virtual void SetFontColour(Control label, Rgb colour) = 0;
@@ -77,8 +79,8 @@ class Display {
     virtual void Beep() = 0;
 
     // Modal boxes; each returns when the player closes it.
-    virtual void ErrorBox(std::string_view text) = 0;
-    virtual void InformationBox(std::string_view text) = 0;
+    virtual void ErrorBox(const Message& message) = 0;
+    virtual void InformationBox(const Message& message) = 0;
     // A run-time error that ended a handler, shown captioned with the application's title.
     // detail (a file name, say) is extra information below the exact message.
     virtual void RunTimeErrorBox(std::string_view message, std::string_view detail) = 0;

@@ -11,8 +11,8 @@ void ClearSelections(Display& display) {
 }
 
 void ShowRacksAndScores(const GameState& state, Display& display) {
-    display.SetCaption(Control::RedScoLbl, std::to_string(state.RedScore));
-    display.SetCaption(Control::BluScoLbl, std::to_string(state.BlueScore));
+    display.SetCaption(Control::RedScoLbl, {MessageId::Number, std::to_string(state.RedScore)});
+    display.SetCaption(Control::BluScoLbl, {MessageId::Number, std::to_string(state.BlueScore)});
     for (int row = 0; row < kRackSide; ++row) {
         for (int col = 0; col < kRackSide; ++col) {
             display.SetCell(Control::RedGrid, col, row,

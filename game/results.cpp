@@ -84,7 +84,7 @@ class LockWait {
             // A save by a running copy takes milliseconds: only a longer wait is worth a word.
             if (!shown_ && Clock::now() - start_ >= kQuietWait) {
                 before_ = game_.display.Caption(Control::Label11);
-                game_.display.SetCaption(Control::Label11, kWaitMessage);
+                game_.display.SetCaption(Control::Label11, {MessageId::WaitingForCopy, {}});
                 shown_ = true;
             }
             game_.display.ProcessEvents();
@@ -96,11 +96,10 @@ class LockWait {
   private:
     static constexpr int kStepMs = 10;
     static constexpr auto kQuietWait = std::chrono::milliseconds(300);
-    static constexpr const char* kWaitMessage = "Waiting for another copy of the game";
     Game& game_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     bool shown_ = false;
-    std::string before_;
+    Message before_;
 };
 
 // Marks a save as under way for as long as it runs.

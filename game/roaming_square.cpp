@@ -160,7 +160,7 @@ void ShowCry(Game& game) {
     Display& d = game.display;
     const bool blue = game.state.BlueRoaming;
     d.SetFontColour(Control::ZukLbl, blue ? kBlue : kDarkRed);
-    d.SetCaption(Control::ZukLbl, blue ? "ZUK !!" : "YES !!");
+    d.SetCaption(Control::ZukLbl, blue ? kBlueCry : kRedCry);
     d.SetVisible(Control::ZukLbl, true);
     d.SetVisible(Control::Turn1, false);
     d.SetVisible(Control::Turn2, false);

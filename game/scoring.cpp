@@ -93,7 +93,7 @@ std::size_t PickFreeOfBlanks(const Slot7* list, int n, std::uint8_t* picked) {
     return count;
 }
 
-void RaiseCry(Game& game, Rgb colour, std::string_view cry) {
+void RaiseCry(Game& game, Rgb colour, const Message& cry) {
     Display& d = game.display;
     d.SetFontColour(Control::ZukLbl, colour);
     d.SetCaption(Control::ZukLbl, cry);
@@ -104,7 +104,7 @@ void RaiseCry(Game& game, Rgb colour, std::string_view cry) {
 }
 
 // A cry is raised unless this player's cry already shows; the other player's cry gives way.
-bool CryMayRise(const Display& d, std::string_view otherCry) {
+bool CryMayRise(const Display& d, const Message& otherCry) {
     return !d.IsVisible(Control::ZukLbl) || d.Caption(Control::ZukLbl) == otherCry;
 }
 
@@ -185,7 +185,7 @@ void Announce(Game& game, std::string_view foundWords, Pacing pacing) {
             d.SetFontSize(Control::Label11, kSmallMessageFontSize);
         }
     }
-    d.SetCaption(Control::Label11, foundWords);
+    d.SetCaption(Control::Label11, {MessageId::WordsFound, std::string(foundWords)});
     try {
         game.LetEventsRun();
     } catch (const GameAbandoned&) {

@@ -3,12 +3,9 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/message.h"
 
 namespace zuk {
-
-// The cries on ZukLbl: Blue's in blue, Red's in dark red.
-inline constexpr std::string_view kBlueCry = "ZUK !!";
-inline constexpr std::string_view kRedCry = "YES !!";
 
 // Points of a matching candidate by its length; other lengths earn nothing.
 int PointsForLength(int length);

@@ -32,7 +32,7 @@ void RedMove(Game& game) {
     FindCandidates(s);
     ScoreMove(game, letter);
     s.RedScore += s.MoveScore;
-    d.SetCaption(Control::RedScoLbl, std::to_string(s.RedScore));
+    d.SetCaption(Control::RedScoLbl, {MessageId::Number, std::to_string(s.RedScore)});
     game.LetEventsRun();
     s.RedScoring = false;
     d.HighlightNone(Control::RedGrid);
@@ -41,7 +41,7 @@ void RedMove(Game& game) {
 void BlueMove(Game& game) {
     GameState& s = game.state;
     Display& d = game.display;
-    d.SetCaption(Control::Label11, "        Blue turn");
+    d.SetCaption(Control::Label11, {MessageId::BlueTurn, {}});
     s.BlueScoring = false;
     s.RedScoring = false;
     d.SetVisible(Control::Turn1, false);
@@ -57,7 +57,7 @@ void BlueMove(Game& game) {
     FindCandidates(s);
     ScoreMove(game, blueLetter);
     s.BlueScore += s.MoveScore;
-    d.SetCaption(Control::BluScoLbl, std::to_string(s.BlueScore));
+    d.SetCaption(Control::BluScoLbl, {MessageId::Number, std::to_string(s.BlueScore)});
     for (int p = kBlueRackFirst; p <= kRackLast; ++p) {
         if (s.PoolAt(p) == blueLetter) {
             s.SetPoolAt(p, kBlank);
@@ -67,7 +67,7 @@ void BlueMove(Game& game) {
     ShowRacksAndScores(s, d);
     game.LetEventsRun();
     game.Pause(500);
-    d.SetCaption(Control::Label11, std::string("     Blue played ") + blueLetter);
+    d.SetCaption(Control::Label11, {MessageId::BluePlayed, std::string(1, blueLetter)});
     game.LetEventsRun();
     game.Pause(1000);
     d.HighlightNone(Control::RedGrid);
@@ -77,21 +77,21 @@ void EndGame(Game& game) {
     GameState& s = game.state;
     Display& d = game.display;
     if (s.RedScore > s.BlueScore) {
-        d.SetCaption(Control::Label11, "             Red Wins");
+        d.SetCaption(Control::Label11, {MessageId::RedWins, {}});
         d.SetVisible(Control::Turn1, false);
         d.SetVisible(Control::Turn2, false);
         d.SetFontColour(Control::ZukLbl, kDarkRed);
-        d.SetCaption(Control::ZukLbl, "YES !!");
+        d.SetCaption(Control::ZukLbl, kRedCry);
         d.SetVisible(Control::ZukLbl, true);
     } else if (s.BlueScore > s.RedScore) {
-        d.SetCaption(Control::Label11, "             Blue Wins");
+        d.SetCaption(Control::Label11, {MessageId::BlueWins, {}});
         d.SetVisible(Control::Turn1, false);
         d.SetVisible(Control::Turn2, false);
         d.SetFontColour(Control::ZukLbl, kBlue);
-        d.SetCaption(Control::ZukLbl, "ZUK !!");
+        d.SetCaption(Control::ZukLbl, kBlueCry);
         d.SetVisible(Control::ZukLbl, true);
     } else {
-        d.SetCaption(Control::Label11, "      TIE!!!");
+        d.SetCaption(Control::Label11, {MessageId::Tie, {}});
     }
     RecordGameResult(game);
 }
@@ -106,7 +106,7 @@ void TakeTurn2(Game& game) {
     d.SetEnabled(MenuItem::Nomagic, false);
     if (s.Roaming) {
         d.Beep();
-        d.ErrorBox("Wait for the square to stop before clicking");
+        d.ErrorBox({MessageId::WaitForSquare, {}});
         return;
     }
     if (!s.RedMayPlay) return;
@@ -117,7 +117,7 @@ void TakeTurn2(Game& game) {
     if (LettersLeftInRacks(s) && s.TurnCount < 100) {
         s.RedMayPlay = true;
         RoamSquare(game);
-        d.SetCaption(Control::Label11, "Your turn - click a letter");
+        d.SetCaption(Control::Label11, {MessageId::YourTurn, {}});
         d.SetVisible(Control::Turn1, true);
         d.SetVisible(Control::Turn2, false);
     } else {

@@ -1,6 +1,7 @@
 #include "reader/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -26,7 +27,9 @@ class ShowingLabelAccessible : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         const auto* label = static_cast<const QLabel*>(widget());
         const QString shows = label->property(kShows).toString();
-        if (t == QAccessible::Name) return shows + QStringLiteral(": ") + label->text();
+        //: A label's name: what it shows (%1), then its text (%2): "Red's score: 12".
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate("Speech", "%1: %2").arg(shows, label->text());
         if (t == QAccessible::Description) return shows;
         return QAccessibleWidget::text(t);
     }
@@ -66,8 +69,8 @@ void DropBuiltInterface(QWidget* widget) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
 }
 
-void SayWhatItShows(QLabel* label, const char* shows) {
-    label->setProperty(kShows, QString::fromLatin1(shows));
+void SayWhatItShows(QLabel* label, const QString& shows) {
+    label->setProperty(kShows, shows);
     // Setting its text already made Qt build the plain label's interface.
     DropBuiltInterface(label);
 }
@@ -81,19 +84,19 @@ void InstallAccessibility() {
 }
 
 void NameMainControls(const MainWindowParts& p) {
-    p.board->setAccessibleName(QStringLiteral("Board"));
-    p.redRack->setAccessibleName(QStringLiteral("Red's rack"));
-    p.blueRack->setAccessibleName(QStringLiteral("Blue's rack"));
+    p.board->setAccessibleName(QCoreApplication::translate("Speech", "Board"));
+    p.redRack->setAccessibleName(QCoreApplication::translate("Speech", "Red's rack"));
+    p.blueRack->setAccessibleName(QCoreApplication::translate("Speech", "Blue's rack"));
     // The markers are coloured shapes, not windows: pictures of whose turn it is.
     GiveRole(p.redTurn, QAccessible::Graphic);
     GiveRole(p.blueTurn, QAccessible::Graphic);
-    p.redTurn->setAccessibleName(QStringLiteral("Red's turn"));
-    p.blueTurn->setAccessibleName(QStringLiteral("Blue's turn"));
-    p.lookUp->setAccessibleName(QStringLiteral("Word to look up"));
-    SayWhatItShows(p.redScore, "Red's score");
-    SayWhatItShows(p.blueScore, "Blue's score");
-    SayWhatItShows(p.message, "Message line");
-    SayWhatItShows(p.cry, "Cry");
+    p.redTurn->setAccessibleName(QCoreApplication::translate("Speech", "Red's turn"));
+    p.blueTurn->setAccessibleName(QCoreApplication::translate("Speech", "Blue's turn"));
+    p.lookUp->setAccessibleName(QCoreApplication::translate("Speech", "Word to look up"));
+    SayWhatItShows(p.redScore, QCoreApplication::translate("Speech", "Red's score"));
+    SayWhatItShows(p.blueScore, QCoreApplication::translate("Speech", "Blue's score"));
+    SayWhatItShows(p.message, QCoreApplication::translate("Speech", "Message line"));
+    SayWhatItShows(p.cry, QCoreApplication::translate("Speech", "Cry"));
 }
 
 void ReadWholeWhenOpened(QWidget& window) {
@@ -106,7 +109,7 @@ QList<QWidget*> MakeSpokenNotices(QWidget& host, int count) {
     QWidget* bar = Invisible(&host);
     bar->setObjectName("speech");
     GiveRole(bar, QAccessible::StatusBar);
-    bar->setAccessibleName(QStringLiteral("Game messages"));
+    bar->setAccessibleName(QCoreApplication::translate("Speech", "Game messages"));
     QList<QWidget*> notices;
     for (int i = 0; i < count; ++i) {
         QWidget* notice = Invisible(bar);

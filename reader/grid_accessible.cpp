@@ -1,5 +1,6 @@
 #include "reader/grid_accessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -8,13 +9,13 @@
 namespace zuk::reader {
 
 QString AccessibleCellName(const QString& text) {
-    if (text == QLatin1String("*")) return QStringLiteral("bonus square");
-    if (text.trimmed().isEmpty()) return QStringLiteral("empty");
+    if (text == QLatin1String("*")) return QCoreApplication::translate("Speech", "bonus square");
+    if (text.trimmed().isEmpty()) return QCoreApplication::translate("Speech", "empty");
     return text;
 }
 
 QString CellPlace(int col, int row) {
-    return QStringLiteral("row %1, column %2").arg(row + 1).arg(col + 1);
+    return QCoreApplication::translate("Speech", "row %1, column %2").arg(row + 1).arg(col + 1);
 }
 
 GridAccessible::GridAccessible(ReadableGrid* grid)

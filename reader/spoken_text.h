@@ -21,6 +21,7 @@ QString BluePlaysSpeech(const ReadableGrid& board, int col, int row);
 QString CellSpeech(const ReadableGrid& grid, int col, int row);
 
 // A new score, with what the move earned when it rose: "Red's score: 12, 5 points".
-QString ScoreSpeech(const QString& who, const QString& before, const QString& now);
+enum class Player { Red, Blue };
+QString ScoreSpeech(Player who, const QString& before, const QString& now);
 
 } // namespace zuk::reader

@@ -1,5 +1,6 @@
 #include "ui/about_window.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -11,11 +12,9 @@ namespace zuk::ui {
 namespace {
 
 // The notices as the LICENSE file gives them, short enough for the designed label widths.
-constexpr const char* kOwnership = "© 2026 The Zuk developers";
-constexpr const char* kLicence = "MIT License";
-constexpr const char* kContact = "zuk-game@example.org";
+const char* const kContact = "zuk-game@example.org";
 
-void SetUp(QLabel& label, const char* name, const char* text, int left, int top, int width,
+void SetUp(QLabel& label, const char* name, const QString& text, int left, int top, int width,
            double dpi) {
     label.setObjectName(name);
     label.setText(text);
@@ -31,14 +30,14 @@ Form3::Form3(QWidget* parent)
     : QWidget(parent, Qt::Window), Label1(new QLabel(this)), Label2(new QLabel(this)),
       Label3(new QLabel(this)) {
     setObjectName("Form3");
-    setWindowTitle("About Zuk !!");
+    setWindowTitle(QCoreApplication::translate("AboutWindow", "About Zuk !!"));
     const double dpi = PlaceDesignedWindow(*this, 444, 205, 247, 139);
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
     PaintDesignedWindow(*this, Qt::white, Qt::black);
 
-    SetUp(*Label1, "Label1", kOwnership, 8, 8, 226, dpi);
-    SetUp(*Label2, "Label2", kLicence, 24, 40, 125, dpi);
-    SetUp(*Label3, "Label3", kContact, 24, 72, 158, dpi);
+    SetUp(*Label1, "Label1", QCoreApplication::translate("AboutWindow", "© 2026 The Zuk developers"), 8, 8, 226, dpi);
+    SetUp(*Label2, "Label2", QCoreApplication::translate("AboutWindow", "MIT License"), 24, 40, 125, dpi);
+    SetUp(*Label3, "Label3", QString::fromLatin1(kContact), 24, 72, 158, dpi);
     // The address can be selected and copied.
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

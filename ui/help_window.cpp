@@ -82,7 +82,7 @@ Form2::Form2(std::filesystem::path dir, QWidget* parent)
     : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)), Label1(new QLabel(this)),
       Button1(new QPushButton(this)), dir_(std::move(dir)) {
     setObjectName("Form2");
-    setWindowTitle("  Zuk Help");
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "  Zuk Help"));
     const double dpi = PlaceDesignedWindow(*this, 237, 104, 696, 480);
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
 
@@ -107,7 +107,7 @@ Form2::Form2(std::filesystem::path dir, QWidget* parent)
     Memo1->setPalette(memoPal);
 
     Label1->setObjectName("Label1");
-    Label1->setText("Instructions");
+    Label1->setText(QCoreApplication::translate("HelpWindow", "Instructions"));
     // The heading names the text box for a screen reader, as a form's label does.
     Label1->setBuddy(Memo1);
     Label1->setFont(LayoutFont("MS Sans Serif", ScaledBy102(18, dpi), true));
@@ -117,7 +117,7 @@ Form2::Form2(std::filesystem::path dir, QWidget* parent)
     Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
 
     Button1->setObjectName("Button1");
-    Button1->setText("Close");
+    Button1->setText(QCoreApplication::translate("HelpWindow", "Close"));
     Button1->setFont(LayoutFont("MS Sans Serif", ScaledBy102(13, dpi), true));
     PlaceDesigned(*Button1, 552, 424, 89, 25, dpi);
 

@@ -20,6 +20,7 @@
 #include "ui/game_grid.h"
 #include "ui/layout_font.h"
 #include "ui/message_line.h"
+#include "ui/message_text.h"
 #include "ui/qt_display.h"
 #include "ui/snapped_frame.h"
 
@@ -120,9 +121,11 @@ void Form1::BuildControls() {
     const QFont scoreFont = LayoutFont("MS Sans Serif", 16, true);
     c_.BluScoLbl = AutoSizeLabel(client, "0", {225, 432}, scoreFont);
     c_.RedScoLbl = AutoSizeLabel(client, "0", {185, 432}, scoreFont);
-    c_.Label11 = new MessageLine("Your turn - click a letter", {122, 552, 270, 20}, 16, client);
+    c_.Label11 = new MessageLine(MessageText({MessageId::YourTurn, {}}), {122, 552, 270, 20}, 16,
+                                 client);
     c_.Label11->hide();
-    c_.ZukLbl = AutoSizeLabel(client, "ZUK !!", {133, 464}, LayoutFont("Comic Sans MS", 58, true));
+    c_.ZukLbl = AutoSizeLabel(client, MessageText(kBlueCry), {133, 464},
+                              LayoutFont("Comic Sans MS", 58, true));
     SetTextColour(c_.ZukLbl, kBlueColour);
     c_.ZukLbl->hide();
 
@@ -174,19 +177,30 @@ void Form1::BuildControls() {
 void Form1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    c_.File1 = bar->addMenu("File");
-    c_.PlayAg = c_.File1->addAction("Play Again");
-    c_.Options1 = bar->addMenu("Options");
-    c_.DiffLev = c_.Options1->addMenu("Difficulty");
-    c_.Lev5 = c_.DiffLev->addAction("Hard");
-    c_.Lev3 = c_.DiffLev->addAction("Medium");
-    c_.Lev1 = c_.DiffLev->addAction("Easy");
-    c_.Lookup = c_.Options1->addAction("Look up word");
-    c_.Nomagic = c_.Options1->addAction("No bonus squares");
-    c_.Help1 = bar->addMenu("Help");
-    c_.Instructions1 = c_.Help1->addAction("Instructions");
-    c_.About1 = c_.Help1->addAction("About");
-    c_.Stats = c_.Help1->addAction("Statistics");
+    // Each menu's access keys differ from the others' on its level, in every language.
+    c_.File1 = bar->addMenu(QCoreApplication::translate("MainWindow", "&File"));
+    c_.PlayAg = c_.File1->addAction(QCoreApplication::translate("MainWindow", "&Play Again"));
+    c_.PlayAg->setShortcut(QKeySequence::New);
+    c_.Options1 = bar->addMenu(QCoreApplication::translate("MainWindow", "&Options"));
+    c_.DiffLev = c_.Options1->addMenu(QCoreApplication::translate("MainWindow", "&Difficulty"));
+    c_.Lev5 = c_.DiffLev->addAction(QCoreApplication::translate("MainWindow", "&Hard"));
+    c_.Lev3 = c_.DiffLev->addAction(QCoreApplication::translate("MainWindow", "&Medium"));
+    c_.Lev1 = c_.DiffLev->addAction(QCoreApplication::translate("MainWindow", "&Easy"));
+    c_.Lookup = c_.Options1->addAction(QCoreApplication::translate("MainWindow", "&Look up word"));
+    c_.Nomagic = c_.Options1->addAction(QCoreApplication::translate("MainWindow", "&No bonus squares"));
+    c_.Help1 = bar->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
+    c_.Instructions1 = c_.Help1->addAction(QCoreApplication::translate("MainWindow", "&Instructions"));
+    c_.Instructions1->setShortcut(QKeySequence::HelpContents);
+    c_.About1 = c_.Help1->addAction(QCoreApplication::translate("MainWindow", "&About"));
+    c_.Stats = c_.Help1->addAction(QCoreApplication::translate("MainWindow", "&Statistics"));
+    // Quitting has no menu item; its key ends the game as the close button does.
+    auto* quit = new QAction(this);
+    quit->setObjectName("Quit");
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    quit->setShortcuts(quitKeys);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
     for (QAction* item : {c_.Instructions1, c_.About1, c_.Stats})
         item->setEnabled(false);
     // F10 opens the menu bar, as in the desktop's other programs.
@@ -302,7 +316,7 @@ void Form1::NomagicClick() {
     Handle([this] {
         zuk::NomagicClick(*game_);
         // The board only loses its stars and the command greys out: a reader hears the new state.
-        display_->Say(QStringLiteral("No bonus squares: the board has none now"));
+        display_->Say(QCoreApplication::translate("MainWindow", "No bonus squares: the board has none now"));
     });
 }
 
@@ -325,7 +339,11 @@ void Form1::ClearRedSelect() {
 void Form1::KeyDown(int key) {
     // Alt alone and F10 work the menu bar: a player who used the menu by keyboard keeps the next
     // click.
-    if (key == Qt::Key_Alt || key == Qt::Key_F10) return;
+    // A modifier alone is the start of a shortcut, not a key in the rack.
+    if (key == Qt::Key_Alt || key == Qt::Key_F10 || key == Qt::Key_Control ||
+        key == Qt::Key_Shift || key == Qt::Key_Meta || key == Qt::Key_AltGr ||
+        key == Qt::Key_Super_L || key == Qt::Key_Super_R)
+        return;
     ClearRedSelect();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/error_box.h"
 #include "ui/game_grid.h"
 #include "ui/message_line.h"
+#include "ui/message_text.h"
 
 namespace zuk::ui {
 
@@ -34,8 +35,6 @@ namespace {
 int PointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
-const QString kRedTargetNote = QStringLiteral("your next letter goes here");
-const QString kBlueTargetNote = QStringLiteral("Blue's letter goes here");
 } // namespace
 
 QtDisplay::QtDisplay(QWidget& window, const MainControls& controls)
@@ -60,8 +59,7 @@ QStringList QtDisplay::ShownNow() const {
     QStringList shown{c_.Label11->text()};
     const QPoint target = c_.SG->NotedCell();
     if (target.x() >= 0) {
-        const bool blue = c_.SG->CellNote(target.x(), target.y()) == kBlueTargetNote;
-        shown << (blue ? reader::BluePlaysSpeech(*c_.SG, target.x(), target.y())
+        shown << (blueTarget_ ? reader::BluePlaysSpeech(*c_.SG, target.x(), target.y())
                        : reader::NextLetterSpeech(*c_.SG, target.x(), target.y()));
     }
     return shown;
@@ -133,7 +131,10 @@ void QtDisplay::HighlightNone(Control grid) {
 }
 
 void QtDisplay::TargetSettled(int col, int row, bool blue) {
-    c_.SG->SetCellNote(col, row, blue ? kBlueTargetNote : kRedTargetNote);
+    blueTarget_ = blue;
+    c_.SG->SetCellNote(col, row,
+                       blue ? QCoreApplication::translate("Board", "Blue's letter goes here")
+                            : QCoreApplication::translate("Board", "your next letter goes here"));
     announcer_.Queue(blue ? reader::BluePlaysSpeech(*c_.SG, col, row)
                           : reader::NextLetterSpeech(*c_.SG, col, row));
 }
@@ -151,13 +152,13 @@ void QtDisplay::SetDefaultCellSize(Control grid, int width, int height) {
     Grid(grid).SetCellSize(width, height);
 }
 
-void QtDisplay::SetCaption(Control label, std::string_view text) {
-    const QString caption = FromGameText(text);
+void QtDisplay::SetCaption(Control label, const Message& message) {
+    shown_[label] = message;
+    const QString caption = MessageText(message);
     if (label == Control::Label11) {
         c_.Label11->SetMessage(caption);
-        // The words a move finds are shown one more at a time, each word followed by a blank (no
-        // other message ends with one): the list is heard once, whole.
-        if (caption.endsWith(u' ') && !caption.trimmed().isEmpty())
+        // The words a move finds are shown one more at a time: the list is heard once, whole.
+        if (message.id == MessageId::WordsFound && !caption.trimmed().isEmpty())
             announcer_.Hold(caption);
         else
             announcer_.Queue(caption); // every message, also one that repeats the last
@@ -167,17 +168,18 @@ void QtDisplay::SetCaption(Control label, std::string_view text) {
     // The scores are set again unchanged after every move; only a change is news.
     if (l.text() != caption) {
         if (label == Control::RedScoLbl)
-            announcer_.Queue(reader::ScoreSpeech(QStringLiteral("Red"), l.text(), caption));
+            announcer_.Queue(reader::ScoreSpeech(reader::Player::Red, l.text(), caption));
         if (label == Control::BluScoLbl)
-            announcer_.Queue(reader::ScoreSpeech(QStringLiteral("Blue"), l.text(), caption));
+            announcer_.Queue(reader::ScoreSpeech(reader::Player::Blue, l.text(), caption));
         if (label == Control::ZukLbl && !l.isHidden()) announcer_.QueueAside(caption);
     }
     l.setText(caption);
     l.adjustSize(); // labels are sized to their text
 }
 
-std::string QtDisplay::Caption(Control label) const {
-    return ToGameText(Label(label).text());
+Message QtDisplay::Caption(Control label) const {
+    const auto it = shown_.find(label);
+    return it == shown_.end() ? Message() : it->second;
 }
 
 void QtDisplay::SetVisible(Control control, bool visible) {
@@ -292,19 +294,19 @@ void QtDisplay::Beep() {
     QApplication::beep();
 }
 
-void QtDisplay::ErrorBox(std::string_view text) {
+void QtDisplay::ErrorBox(const Message& message) {
     announcer_.Flush();
-    boxes(Box::Error, FromGameText(text), {});
+    boxes(Box::Error, MessageText(message), {});
 }
 
-void QtDisplay::InformationBox(std::string_view text) {
+void QtDisplay::InformationBox(const Message& message) {
     announcer_.Flush();
-    boxes(Box::Information, FromGameText(text), {});
+    boxes(Box::Information, MessageText(message), {});
 }
 
 void QtDisplay::RunTimeErrorBox(std::string_view message, std::string_view detail) {
     announcer_.Flush();
-    boxes(Box::RunTimeError, FromGameText(message), QString::fromStdString(std::string(detail)));
+    boxes(Box::RunTimeError, RunTimeErrorText(message), QString::fromStdString(std::string(detail)));
 }
 
 } // namespace zuk::ui

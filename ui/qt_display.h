@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <map>
 
 #include "game/display.h"
 #include "reader/announcer.h"
@@ -46,8 +47,8 @@ class QtDisplay final : public Display {
     Size GridSize(Control grid) const override;
     void TargetSettled(int col, int row, bool blue) override;
     void SetDefaultCellSize(Control grid, int width, int height) override;
-    void SetCaption(Control label, std::string_view text) override;
-    std::string Caption(Control label) const override;
+    void SetCaption(Control label, const Message& message) override;
+    Message Caption(Control label) const override;
     void SetVisible(Control control, bool visible) override;
     bool IsVisible(Control control) const override;
     void SetFontColour(Control label, Rgb colour) override;
@@ -64,8 +65,8 @@ class QtDisplay final : public Display {
     void ProcessEvents() override;
     void Pause(int milliseconds) override;
     void Beep() override;
-    void ErrorBox(std::string_view text) override;
-    void InformationBox(std::string_view text) override;
+    void ErrorBox(const Message& message) override;
+    void InformationBox(const Message& message) override;
     void RunTimeErrorBox(std::string_view message, std::string_view detail) override;
 
   private:
@@ -79,6 +80,12 @@ class QtDisplay final : public Display {
     QWidget& window_;
     const MainControls& c_;
     reader::Announcer announcer_;
+    // The message each label shows, as the window was built and as the core set it since.
+    std::map<Control, Message> shown_{{Control::Label11, {MessageId::YourTurn, {}}},
+                                      {Control::ZukLbl, kBlueCry},
+                                      {Control::RedScoLbl, {MessageId::Number, "0"}},
+                                      {Control::BluScoLbl, {MessageId::Number, "0"}}};
+    bool blueTarget_ = false; // whether the noted square of the board is Blue's
     QList<QMetaObject::Connection> edgeSpeech_; // the racks', undone with the display
 };
 

@@ -28,20 +28,20 @@ struct Caption {
 
 // In declaration order.
 constexpr Caption kCaptions[] = {
-    {1, "High Score", 120, 8, 34, 26, true},
-    {2, "Games Played", 176, 8, 43, 26, true},
-    {3, "Games Won", 242, 8, 43, 26, true},
-    {4, "Percent Won", 296, 8, 49, 26, true},
-    {5, "Difficulty Level", 5, 8, 51, 26, true},
-    {6, "Hard", 8, 56, 23, 13, false},
-    {8, "No Bonus Squares", 8, 40, 89, 13, false},
-    {9, "Medium", 8, 72, 37, 13, false},
-    {10, "Easy", 8, 88, 23, 13, false},
-    {7, "With Bonus Squares", 8, 112, 97, 13, false},
-    {11, "Hard", 8, 128, 23, 13, false},
-    {12, "Medium", 8, 144, 37, 13, false},
-    {13, "Easy", 8, 160, 23, 13, false},
-    {14, "All games", 8, 184, 45, 13, false},
+    {1, QT_TRANSLATE_NOOP("StatsWindow", "High Score"), 120, 8, 34, 26, true},
+    {2, QT_TRANSLATE_NOOP("StatsWindow", "Games Played"), 176, 8, 43, 26, true},
+    {3, QT_TRANSLATE_NOOP("StatsWindow", "Games Won"), 242, 8, 43, 26, true},
+    {4, QT_TRANSLATE_NOOP("StatsWindow", "Percent Won"), 296, 8, 49, 26, true},
+    {5, QT_TRANSLATE_NOOP("StatsWindow", "Difficulty Level"), 5, 8, 51, 26, true},
+    {6, QT_TRANSLATE_NOOP("StatsWindow", "Hard"), 8, 56, 23, 13, false},
+    {8, QT_TRANSLATE_NOOP("StatsWindow", "No Bonus Squares"), 8, 40, 89, 13, false},
+    {9, QT_TRANSLATE_NOOP("StatsWindow", "Medium"), 8, 72, 37, 13, false},
+    {10, QT_TRANSLATE_NOOP("StatsWindow", "Easy"), 8, 88, 23, 13, false},
+    {7, QT_TRANSLATE_NOOP("StatsWindow", "With Bonus Squares"), 8, 112, 97, 13, false},
+    {11, QT_TRANSLATE_NOOP("StatsWindow", "Hard"), 8, 128, 23, 13, false},
+    {12, QT_TRANSLATE_NOOP("StatsWindow", "Medium"), 8, 144, 37, 13, false},
+    {13, QT_TRANSLATE_NOOP("StatsWindow", "Easy"), 8, 160, 23, 13, false},
+    {14, QT_TRANSLATE_NOOP("StatsWindow", "All games"), 8, 184, 45, 13, false},
 };
 
 // Value labels: six category rows and the All games row, four columns each, numbered from 15 on.
@@ -86,7 +86,7 @@ StatsForm::StatsForm(std::filesystem::path dir, const Reading& readAtCreation,
 
 void StatsForm::Build() {
     setObjectName("StatsForm");
-    setWindowTitle("Your Statistics");
+    setWindowTitle(QCoreApplication::translate("StatsWindow", "Your Statistics"));
     const double dpi = PlaceDesignedWindow(*this, 192, 114, 380, 246);
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
     // Black on the designed white, whatever colours the desktop gives its own windows.
@@ -116,7 +116,7 @@ bool StatsForm::ReadNumbers(const std::filesystem::path& dir, Numbers& numbers,
 
 void StatsForm::CreateLabels(double dpi) {
     for (const Caption& c : kCaptions) {
-        auto* label = new QLabel(QString::fromLatin1(c.text), this);
+        auto* label = new QLabel(QCoreApplication::translate("StatsWindow", c.text), this);
         label->setObjectName(QStringLiteral("Label%1").arg(c.number));
         PlaceDesigned(*label, c.left, c.top, c.width, c.height, dpi);
         // The designed sizes fit the designed face; a wider substitute must not cut a word off.

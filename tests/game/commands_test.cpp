@@ -81,20 +81,20 @@ TEST(NoBonusSquares, ClearsEveryBonusSquareAndTheBonusOfTheChosenSquare) {
 TEST(RackClicks, ClickMessagesAndTheKeyboardRefusal) {
     DealtGame g;
     g.Run([&] { BlueGridClick(g.game); });
-    EXPECT_EQ(g.display.Caption(Control::Label11), "Click left side letters only");
+    EXPECT_EQ(g.display.captions.at(Control::Label11), "Click left side letters only");
 
     // A played (blank) cell starts no move.
     g.s().SetPoolAt(RedRackPosition(4, 4), kBlank);
     const std::string pool = g.s().LetterPool;
     g.Run([&] { RedSelect(g.game, 4, 4); });
     EXPECT_EQ(g.s().ChosenPosition, 75);
-    EXPECT_EQ(g.display.Caption(Control::Label11), "You clicked on a blank square. Try again.");
+    EXPECT_EQ(g.display.captions.at(Control::Label11), "You clicked on a blank square. Try again.");
     EXPECT_EQ(g.s().LetterPool, pool);
 
     // A key, then the selection it causes: no move; the next click only clears the flag; the one
     // after it plays.
     g.Run([&] { ClearRedSelect(g.game); });
-    EXPECT_EQ(g.display.Caption(Control::Label11), "Use mouse to click");
+    EXPECT_EQ(g.display.captions.at(Control::Label11), "Use mouse to click");
     EXPECT_TRUE(g.s().KeyboardUsed);
     g.Run([&] { RedSelect(g.game, 0, 0); });
     EXPECT_FALSE(g.s().KeyboardUsed);
@@ -133,14 +133,14 @@ TEST_F(LookupTest, AnswersByTheSortedRunOfTheWordsLength) {
              Case{"HELLO", "Word HELLO not found in list"},
              Case{"zzzzzzz", "ZZZZZZZ is a valid word"},
          })
-        EXPECT_EQ(LookupAnswer(f.s(), c.typed), c.answer) << c.typed;
+        EXPECT_EQ(EnglishText(LookupAnswer(f.s(), c.typed)), c.answer) << c.typed;
 }
 
 TEST_F(LookupTest, AWordAfterAnOutOfOrderEntryIsNotFound) {
     f.dir.Write("L3.wri", "DOG\nCAT\n");
     LoadWordLists(f.game);
-    EXPECT_EQ(LookupAnswer(f.s(), "CAT"), "Word CAT not found in list");
-    EXPECT_EQ(LookupAnswer(f.s(), "DOG"), "DOG is a valid word");
+    EXPECT_EQ(LookupAnswer(f.s(), "CAT"), (Message{MessageId::WordNotFound, "CAT"}));
+    EXPECT_EQ(LookupAnswer(f.s(), "DOG"), (Message{MessageId::ValidWord, "DOG"}));
 }
 
 TEST_F(LookupTest, TheBoxOpensAnswersClosesAndGivesTheFocusBack) {
@@ -148,7 +148,7 @@ TEST_F(LookupTest, TheBoxOpensAnswersClosesAndGivesTheFocusBack) {
     RunHandler(f.game, [&] { LookupClick(f.game); });
     EXPECT_FALSE(f.display.IsVisible(Control::ZukLbl));
     EXPECT_TRUE(f.display.IsVisible(Control::CheckWd));
-    EXPECT_EQ(f.display.Caption(Control::Label11), "Enter word and press return");
+    EXPECT_EQ(f.display.captions.at(Control::Label11), "Enter word and press return");
     f.display.editText = "dog";
     f.display.ClearLog();
     RunHandler(f.game, [&] { Lookupwd(f.game); });

@@ -164,7 +164,7 @@ TEST(SaveLock, ALockLeftBehindByAHolderThatHasExitedIsNotWaitedFor) {
 
 TEST(SaveLock, WhileAnotherCopySavesTheWindowGoesOnAndSaysWhatItWaitsFor) {
     test::GameFixture f;
-    f.display.captions[Control::Label11] = "             Red Wins";
+    f.display.Show(Control::Label11, {MessageId::RedWins, {}});
     std::vector<std::string> shown;
     f.display.onEventPass = [&](int) { shown.push_back(f.display.captions[Control::Label11]); };
     EndGameWhileHeld(f, &SaveForASecond);

@@ -84,7 +84,7 @@ void SetScene(Random& r, GameState& s, RecordingDisplay& d) {
     s.BonusActive = r.OneIn(4);
     s.TurnCount = 45 + r.Below(10);
     d.visible[Control::ZukLbl] = r.OneIn(2);
-    d.captions[Control::ZukLbl] = r.OneIn(2) ? "ZUK !!" : "YES !!";
+    d.Show(Control::ZukLbl, r.OneIn(2) ? kBlueCry : kRedCry);
 }
 
 // MoveScore worked out the plainest way, as an oracle for the blank test both scorings share.

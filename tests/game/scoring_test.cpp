@@ -256,24 +256,24 @@ TEST_F(ScoreMoveTest, EachCryRisesUnlessItAlreadyShows) {
     struct Case {
         Mover mover;
         bool shown;
-        const char* before;
+        Message before;
         const char* after; // "" when no cry is raised
     };
     const std::vector<Case> cases = {
-        {Mover::Red, false, "ZUK !!", "YES !!"}, {Mover::Red, true, "ZUK !!", "YES !!"},
-        {Mover::Red, true, "YES !!", ""},        {Mover::Blue, false, "YES !!", "ZUK !!"},
-        {Mover::Blue, true, "YES !!", "ZUK !!"}, {Mover::Blue, true, "ZUK !!", ""},
-        {Mover::Both, true, "ZUK !!", "YES !!"}, {Mover::Trial, false, "YES !!", ""},
+        {Mover::Red, false, kBlueCry, "YES !!"}, {Mover::Red, true, kBlueCry, "YES !!"},
+        {Mover::Red, true, kRedCry, ""},        {Mover::Blue, false, kRedCry, "ZUK !!"},
+        {Mover::Blue, true, kRedCry, "ZUK !!"}, {Mover::Blue, true, kBlueCry, ""},
+        {Mover::Both, true, kBlueCry, "YES !!"}, {Mover::Trial, false, kRedCry, ""},
     };
     Words({"BATS", "STAB"}); // two 4-letter matches: at most one cry per call
     PutRow(1, 0, "BATS");
     for (const Case& c : cases) {
         f.display.visible[Control::ZukLbl] = c.shown;
-        f.display.captions[Control::ZukLbl] = c.before;
+        f.display.Show(Control::ZukLbl, c.before);
         Score(11, c.mover);
         const Log cries = f.display.Lines("SetCaption ZukLbl");
         EXPECT_EQ(cries, *c.after ? Log{std::string("SetCaption ZukLbl ") + c.after} : Log{})
-            << static_cast<int>(c.mover) << " " << c.before << (c.shown ? " shown" : " hidden");
+            << static_cast<int>(c.mover) << " " << EnglishText(c.before) << (c.shown ? " shown" : " hidden");
     }
 }
 
@@ -365,7 +365,7 @@ TEST(Announcement, ANewGameChosenWhileTheListShowsPutsTheMessageLineBack) {
         RunHandler(f.game, [&] { Announce(f.game, words, Pacing::Blue); });
         SCOPED_TRACE(std::to_string(length) + " characters");
         EXPECT_EQ(f.game.state.TurnCount, 1) << "a new game was dealt";
-        EXPECT_EQ(f.display.Caption(Control::Label11), "Your turn - click a letter");
+        EXPECT_EQ(f.display.captions[Control::Label11], "Your turn - click a letter");
         EXPECT_EQ(f.display.left[Control::Label11], 122);
         EXPECT_EQ(f.display.width[Control::Label11], 270);
         EXPECT_EQ(f.display.fontSize[Control::Label11], 11);

@@ -100,7 +100,7 @@ TEST_P(WholeGame, PlaysFromDealToTheRecordedResult) {
         else
             EXPECT_EQ(value, 0) << "position " << p;
     }
-    const std::string message = g.display.Caption(Control::Label11);
+    const std::string message = g.display.captions.at(Control::Label11);
     EXPECT_TRUE(message == "             Red Wins" || message == "             Blue Wins" ||
                 message == "      TIE!!!")
         << message;
@@ -208,7 +208,7 @@ TEST(TurnClicks, AfterTheGameEveryRackCellIsBlankAndAClickStartsNothing) {
     const std::string file = g.Stats();
     g.display.ClearLog();
     g.Click(2, 2);
-    EXPECT_EQ(g.display.Caption(Control::Label11), "You clicked on a blank square. Try again.");
+    EXPECT_EQ(g.display.captions.at(Control::Label11), "You clicked on a blank square. Try again.");
     EXPECT_EQ(g.Stats(), file);
     EXPECT_TRUE(g.display.Lines("Pause").empty());
 }
@@ -241,10 +241,10 @@ TEST(GameEnd, WinnerMessagesAndCries) {
         g.s().RedScore = c.red;
         g.s().BlueScore = c.blue;
         g.Click(0, 0);
-        EXPECT_EQ(g.display.Caption(Control::Label11), c.message);
+        EXPECT_EQ(g.display.captions.at(Control::Label11), c.message);
         EXPECT_EQ(g.display.IsVisible(Control::ZukLbl), c.cryShown) << c.message;
         if (c.cryShown) {
-            EXPECT_EQ(g.display.Caption(Control::ZukLbl), c.cry);
+            EXPECT_EQ(g.display.captions.at(Control::ZukLbl), c.cry);
             EXPECT_FALSE(g.display.IsVisible(Control::Turn1));
             EXPECT_FALSE(g.display.IsVisible(Control::Turn2));
         }
@@ -301,7 +301,7 @@ TEST_P(PlayAgainAnyMoment, LeavesACleanNewGameAndRecordsNothing) {
     EXPECT_EQ(RackLetters(s), 50);
     EXPECT_EQ(FreeSquares(s), 50);
     EXPECT_TRUE(IsFree(s.Board[static_cast<std::size_t>(s.TargetSquare)]));
-    EXPECT_EQ(g.display.Caption(Control::RedScoLbl), "0");
+    EXPECT_EQ(g.display.captions.at(Control::RedScoLbl), "0");
     EXPECT_EQ(g.Stats(), statsBefore);
     EXPECT_TRUE(g.display.IsEnabled(MenuItem::DiffLev));
     // And it plays on as a new game.
@@ -311,7 +311,7 @@ TEST_P(PlayAgainAnyMoment, LeavesACleanNewGameAndRecordsNothing) {
 }
 
 const auto lastCaptionStarts = [](const test::RecordingDisplay& d, const std::string& prefix) {
-    return d.Caption(Control::Label11).rfind(prefix, 0) == 0;
+    return d.captions.at(Control::Label11).rfind(prefix, 0) == 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,8 +18,8 @@ class NullDisplay final : public Display {
     Size GridSize(Control) const override { return {413, 413}; }
     void TargetSettled(int, int, bool) override {}
     void SetDefaultCellSize(Control, int, int) override {}
-    void SetCaption(Control, std::string_view) override {}
-    std::string Caption(Control) const override { return {}; }
+    void SetCaption(Control, const Message&) override {}
+    Message Caption(Control) const override { return {}; }
     void SetVisible(Control, bool) override {}
     bool IsVisible(Control) const override { return false; }
     void SetFontColour(Control, Rgb) override {}
@@ -36,8 +36,8 @@ class NullDisplay final : public Display {
     void ProcessEvents() override {}
     void Pause(int) override {}
     void Beep() override {}
-    void ErrorBox(std::string_view) override {}
-    void InformationBox(std::string_view) override {}
+    void ErrorBox(const Message&) override {}
+    void InformationBox(const Message&) override {}
     void RunTimeErrorBox(std::string_view, std::string_view) override {}
 
   private:

@@ -52,10 +52,10 @@ RecordingDisplay::RecordingDisplay() {
     visible[Control::Label11] = false;
     visible[Control::ZukLbl] = false;
     visible[Control::CheckWd] = false;
-    captions[Control::Label11] = "Your turn - click a letter";
-    captions[Control::ZukLbl] = "ZUK !!";
-    captions[Control::RedScoLbl] = "0";
-    captions[Control::BluScoLbl] = "0";
+    Show(Control::Label11, {MessageId::YourTurn, {}});
+    Show(Control::ZukLbl, kBlueCry);
+    Show(Control::RedScoLbl, {MessageId::Number, "0"});
+    Show(Control::BluScoLbl, {MessageId::Number, "0"});
     fontColour[Control::ZukLbl] = kBlue;
     for (MenuItem m : {MenuItem::DiffLev, MenuItem::Nomagic})
         enabled[m] = true;
@@ -119,14 +119,19 @@ void RecordingDisplay::SetDefaultCellSize(Control grid, int w, int h) {
            std::to_string(h));
 }
 
-void RecordingDisplay::SetCaption(Control label, std::string_view text) {
-    Record(std::string("SetCaption ") + NameOf(label) + " " + std::string(text));
-    captions[label] = text;
+void RecordingDisplay::Show(Control label, const Message& message) {
+    messages[label] = message;
+    captions[label] = EnglishText(message);
 }
 
-std::string RecordingDisplay::Caption(Control label) const {
-    auto it = captions.find(label);
-    return it == captions.end() ? std::string() : it->second;
+void RecordingDisplay::SetCaption(Control label, const Message& message) {
+    Record(std::string("SetCaption ") + NameOf(label) + " " + EnglishText(message));
+    Show(label, message);
+}
+
+Message RecordingDisplay::Caption(Control label) const {
+    auto it = messages.find(label);
+    return it == messages.end() ? Message() : it->second;
 }
 
 void RecordingDisplay::SetVisible(Control control, bool v) {
@@ -211,14 +216,16 @@ void RecordingDisplay::Beep() {
     ++beeps;
 }
 
-void RecordingDisplay::ErrorBox(std::string_view text) {
-    Record("ErrorBox " + std::string(text));
-    errorBoxes.emplace_back(text);
+void RecordingDisplay::ErrorBox(const Message& message) {
+    const std::string text = EnglishText(message);
+    Record("ErrorBox " + text);
+    errorBoxes.push_back(text);
 }
 
-void RecordingDisplay::InformationBox(std::string_view text) {
-    Record("InformationBox " + std::string(text));
-    infoBoxes.emplace_back(text);
+void RecordingDisplay::InformationBox(const Message& message) {
+    const std::string text = EnglishText(message);
+    Record("InformationBox " + text);
+    infoBoxes.push_back(text);
 }
 
 void RecordingDisplay::RunTimeErrorBox(std::string_view message, std::string_view detail) {

@@ -2,18 +2,26 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/display.h"
+
+namespace zuk {
+// A message in a test's failure report: its English text.
+inline void PrintTo(const Message& message, std::ostream* out) {
+    *out << '"' << EnglishText(message) << '"';
+}
+} // namespace zuk
 
 namespace zuk::test {
 
 const char* NameOf(Control c);
 const char* NameOf(MenuItem m);
 
-// A display that records every operation in order as one line of text ("SetCaption Label11
-// Blue turn"), keeps the state the core reads back, never sleeps and never opens a box, and runs
+// A display that records every operation in order as one line of text, messages in English
+// ("SetCaption Label11         Blue turn"), keeps the state the core reads back, never sleeps and never opens a box, and runs
 // scripted actions at chosen event passes.
 class RecordingDisplay : public Display {
   public:
@@ -30,7 +38,10 @@ class RecordingDisplay : public Display {
 
     // Read-back state.
     std::map<Control, bool> visible;
-    std::map<Control, std::string> captions;
+    std::map<Control, Message> messages;
+    std::map<Control, std::string> captions; // the messages in English
+    // Puts a message on a label as the window holds it, without recording an operation.
+    void Show(Control label, const Message& message);
     std::map<Control, Rgb> fontColour;
     std::map<Control, int> fontSize, left, width;
     std::map<MenuItem, bool> enabled;
@@ -64,8 +75,8 @@ class RecordingDisplay : public Display {
     void TargetSettled(int col, int row, bool blue) override;
     Size GridSize(Control grid) const override;
     void SetDefaultCellSize(Control grid, int width, int height) override;
-    void SetCaption(Control label, std::string_view text) override;
-    std::string Caption(Control label) const override;
+    void SetCaption(Control label, const Message& message) override;
+    Message Caption(Control label) const override;
     void SetVisible(Control control, bool visible) override;
     bool IsVisible(Control control) const override;
     void SetFontColour(Control label, Rgb colour) override;
@@ -82,8 +93,8 @@ class RecordingDisplay : public Display {
     void ProcessEvents() override;
     void Pause(int milliseconds) override;
     void Beep() override;
-    void ErrorBox(std::string_view text) override;
-    void InformationBox(std::string_view text) override;
+    void ErrorBox(const Message& message) override;
+    void InformationBox(const Message& message) override;
     void RunTimeErrorBox(std::string_view message, std::string_view detail) override;
 
   private:

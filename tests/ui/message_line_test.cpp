@@ -160,12 +160,12 @@ class MessageLineTest : public QObject, test::MainWindowFixture {
         // Far too long for one line even small: it wraps at the width set, within the window.
         form->display().SetLeft(Control::Label11, 5);
         form->display().SetWidth(Control::Label11, 400);
-        form->display().SetCaption(Control::Label11, ListOfLength(250));
+        form->display().SetCaption(Control::Label11, {MessageId::WordsFound, ListOfLength(250)});
         QVERIFY(line.wordWrap());
         QCOMPARE(line.width(), 400);
         QCOMPARE(line.font().pixelSize(), MessageLine::kSmallestPixelSize);
         // A short message again: one line at the size asked for.
-        form->display().SetCaption(Control::Label11, "Your turn - click a letter");
+        form->display().SetCaption(Control::Label11, {MessageId::YourTurn, {}});
         QVERIFY(!line.wordWrap());
         QCOMPARE(line.font().pixelSize(), 15);
     }

@@ -224,13 +224,13 @@ class SpeechTest : public QObject, test::MainWindowFixture {
         form->Initialize();
         h.announcements.clear();
         QtDisplay& d = form->display();
-        d.SetCaption(Control::Label11, "RAPS ");
+        d.SetCaption(Control::Label11, {MessageId::WordsFound, "RAPS "});
         d.ProcessEvents();
         d.Pause(400);
-        d.SetCaption(Control::Label11, "RAPS APSE ");
+        d.SetCaption(Control::Label11, {MessageId::WordsFound, "RAPS APSE "});
         d.ProcessEvents();
         d.Pause(400);
-        d.SetCaption(Control::RedScoLbl, "8");
+        d.SetCaption(Control::RedScoLbl, {MessageId::Number, "8"});
         d.ProcessEvents();
         QCOMPARE(h.announcements, QStringList{"RAPS APSE. Red's score: 8, 8 points"});
     }
