@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>© 2026 The Zuk developers</source>
-        <translation>© 2026 Les développeurs de Zuk</translation>
+        <translation>© 2026 Les auteurs de Zuk</translation>
     </message>
     <message>
         <source>MIT License</source>

@@ -35,8 +35,10 @@ Form3::Form3(QWidget* parent)
     setFont(LayoutFont("MS Sans Serif", ScaledBy102(11, dpi)));
     PaintDesignedWindow(*this, Qt::white, Qt::black);
 
-    SetUp(*Label1, "Label1", QCoreApplication::translate("AboutWindow", "© 2026 The Zuk developers"), 8, 8, 226, dpi);
-    SetUp(*Label2, "Label2", QCoreApplication::translate("AboutWindow", "MIT License"), 24, 40, 125, dpi);
+    SetUp(*Label1, "Label1",
+          QCoreApplication::translate("AboutWindow", "© 2026 The Zuk developers"), 8, 8, 226, dpi);
+    SetUp(*Label2, "Label2", QCoreApplication::translate("AboutWindow", "MIT License"), 24, 40, 125,
+          dpi);
     SetUp(*Label3, "Label3", QString::fromLatin1(kContact), 24, 72, 158, dpi);
     // The address can be selected and copied.
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);

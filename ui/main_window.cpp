@@ -121,8 +121,8 @@ void Form1::BuildControls() {
     const QFont scoreFont = LayoutFont("MS Sans Serif", 16, true);
     c_.BluScoLbl = AutoSizeLabel(client, "0", {225, 432}, scoreFont);
     c_.RedScoLbl = AutoSizeLabel(client, "0", {185, 432}, scoreFont);
-    c_.Label11 = new MessageLine(MessageText({MessageId::YourTurn, {}}), {122, 552, 270, 20}, 16,
-                                 client);
+    c_.Label11 =
+        new MessageLine(MessageText({MessageId::YourTurn, {}}), {122, 552, 270, 20}, 16, client);
     c_.Label11->hide();
     c_.ZukLbl = AutoSizeLabel(client, MessageText(kBlueCry), {133, 464},
                               LayoutFont("Comic Sans MS", 58, true));
@@ -187,9 +187,11 @@ void Form1::BuildMenu() {
     c_.Lev3 = c_.DiffLev->addAction(QCoreApplication::translate("MainWindow", "&Medium"));
     c_.Lev1 = c_.DiffLev->addAction(QCoreApplication::translate("MainWindow", "&Easy"));
     c_.Lookup = c_.Options1->addAction(QCoreApplication::translate("MainWindow", "&Look up word"));
-    c_.Nomagic = c_.Options1->addAction(QCoreApplication::translate("MainWindow", "&No bonus squares"));
+    c_.Nomagic =
+        c_.Options1->addAction(QCoreApplication::translate("MainWindow", "&No bonus squares"));
     c_.Help1 = bar->addMenu(QCoreApplication::translate("MainWindow", "&Help"));
-    c_.Instructions1 = c_.Help1->addAction(QCoreApplication::translate("MainWindow", "&Instructions"));
+    c_.Instructions1 =
+        c_.Help1->addAction(QCoreApplication::translate("MainWindow", "&Instructions"));
     c_.Instructions1->setShortcut(QKeySequence::HelpContents);
     c_.About1 = c_.Help1->addAction(QCoreApplication::translate("MainWindow", "&About"));
     c_.Stats = c_.Help1->addAction(QCoreApplication::translate("MainWindow", "&Statistics"));
@@ -316,7 +318,8 @@ void Form1::NomagicClick() {
     Handle([this] {
         zuk::NomagicClick(*game_);
         // The board only loses its stars and the command greys out: a reader hears the new state.
-        display_->Say(QCoreApplication::translate("MainWindow", "No bonus squares: the board has none now"));
+        display_->Say(
+            QCoreApplication::translate("MainWindow", "No bonus squares: the board has none now"));
     });
 }
 

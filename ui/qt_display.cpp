@@ -60,7 +60,7 @@ QStringList QtDisplay::ShownNow() const {
     const QPoint target = c_.SG->NotedCell();
     if (target.x() >= 0) {
         shown << (blueTarget_ ? reader::BluePlaysSpeech(*c_.SG, target.x(), target.y())
-                       : reader::NextLetterSpeech(*c_.SG, target.x(), target.y()));
+                              : reader::NextLetterSpeech(*c_.SG, target.x(), target.y()));
     }
     return shown;
 }
@@ -306,7 +306,8 @@ void QtDisplay::InformationBox(const Message& message) {
 
 void QtDisplay::RunTimeErrorBox(std::string_view message, std::string_view detail) {
     announcer_.Flush();
-    boxes(Box::RunTimeError, RunTimeErrorText(message), QString::fromStdString(std::string(detail)));
+    boxes(Box::RunTimeError, RunTimeErrorText(message),
+          QString::fromStdString(std::string(detail)));
 }
 
 } // namespace zuk::ui

@@ -85,7 +85,7 @@ class QtDisplay final : public Display {
                                       {Control::ZukLbl, kBlueCry},
                                       {Control::RedScoLbl, {MessageId::Number, "0"}},
                                       {Control::BluScoLbl, {MessageId::Number, "0"}}};
-    bool blueTarget_ = false; // whether the noted square of the board is Blue's
+    bool blueTarget_ = false;                   // whether the noted square of the board is Blue's
     QList<QMetaObject::Connection> edgeSpeech_; // the racks', undone with the display
 };
 

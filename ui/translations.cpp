@@ -17,7 +17,10 @@ QStringList CatalogueFolders() {
 Translations::Translations(const QStringList& languages, const QStringList& folders) {
     for (const QString& language : languages) {
         const QLocale locale(language);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
+        // English and the C locale are the texts as written; a name Qt does not know is skipped.
+        if (locale.language() == QLocale::English || language == u"C" || language == u"POSIX")
+            return;
+        if (locale.language() == QLocale::C) continue;
         auto game = std::make_unique<QTranslator>();
         bool found = false;
         for (const QString& folder : folders)

@@ -18,7 +18,8 @@ QStringList CatalogueFolders();
 // destroyed.
 class Translations {
   public:
-    explicit Translations(const QStringList& languages, const QStringList& folders = CatalogueFolders());
+    explicit Translations(const QStringList& languages,
+                          const QStringList& folders = CatalogueFolders());
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/candidates.h"
-#include "store/run_time_error.h"
 #include "game/scoring.h"
 #include "game/word_list.h"
+#include "store/run_time_error.h"
 #include "tests/support/game_fixture.h"
 
 namespace zuk {

@@ -261,8 +261,8 @@ TEST_F(ScoreMoveTest, EachCryRisesUnlessItAlreadyShows) {
     };
     const std::vector<Case> cases = {
         {Mover::Red, false, kBlueCry, "YES !!"}, {Mover::Red, true, kBlueCry, "YES !!"},
-        {Mover::Red, true, kRedCry, ""},        {Mover::Blue, false, kRedCry, "ZUK !!"},
-        {Mover::Blue, true, kRedCry, "ZUK !!"}, {Mover::Blue, true, kBlueCry, ""},
+        {Mover::Red, true, kRedCry, ""},         {Mover::Blue, false, kRedCry, "ZUK !!"},
+        {Mover::Blue, true, kRedCry, "ZUK !!"},  {Mover::Blue, true, kBlueCry, ""},
         {Mover::Both, true, kBlueCry, "YES !!"}, {Mover::Trial, false, kRedCry, ""},
     };
     Words({"BATS", "STAB"}); // two 4-letter matches: at most one cry per call
@@ -273,7 +273,8 @@ TEST_F(ScoreMoveTest, EachCryRisesUnlessItAlreadyShows) {
         Score(11, c.mover);
         const Log cries = f.display.Lines("SetCaption ZukLbl");
         EXPECT_EQ(cries, *c.after ? Log{std::string("SetCaption ZukLbl ") + c.after} : Log{})
-            << static_cast<int>(c.mover) << " " << EnglishText(c.before) << (c.shown ? " shown" : " hidden");
+            << static_cast<int>(c.mover) << " " << EnglishText(c.before)
+            << (c.shown ? " shown" : " hidden");
     }
 }
 

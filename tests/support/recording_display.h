@@ -21,8 +21,8 @@ const char* NameOf(Control c);
 const char* NameOf(MenuItem m);
 
 // A display that records every operation in order as one line of text, messages in English
-// ("SetCaption Label11         Blue turn"), keeps the state the core reads back, never sleeps and never opens a box, and runs
-// scripted actions at chosen event passes.
+// ("SetCaption Label11         Blue turn"), keeps the state the core reads back, never sleeps and
+// never opens a box, and runs scripted actions at chosen event passes.
 class RecordingDisplay : public Display {
   public:
     RecordingDisplay();

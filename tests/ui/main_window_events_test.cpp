@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "tests/support/data_files.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/stats_results.h"
 #include "tests/support/temp_dir.h"
 #include "ui/game_grid.h"
 #include "ui/main_window.h"
@@ -236,6 +237,53 @@ class MainWindowEventsTest : public QObject, test::MainWindowFixture {
         c().Stats->trigger();
         QCOMPARE(boxes,
                  QStringList{"Please wait for square to stop roaming before clicking this."});
+    }
+    // The desktop's keys. A shortcut is not a key in the rack: the Control key that starts
+    // Ctrl+N reaches the rack first, as on a desktop, and the next click still plays.
+    void ctrlNDealsAnewAndTheNextClickPlays() {
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
+        QCOMPARE(state->TurnCount, 3);
+        c().RedGrid->setFocus();
+        QTest::keyPress(c().RedGrid, Qt::Key_Control);
+        QTest::keyClick(c().RedGrid, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyRelease(c().RedGrid, Qt::Key_Control, Qt::ControlModifier);
+        QCOMPARE(state->TurnCount, 1);
+        QVERIFY(state->PoolAt(51) != ' ');
+        QVERIFY(!state->KeyboardUsed);
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
+        QCOMPARE(state->PoolAt(51), ' ');
+        QCOMPARE(state->TurnCount, 3);
+    }
+
+    // F1 shows the instructions from the look-up box too, which keeps the letters typed in it.
+    void f1ShowsTheHelpAndTheLookUpKeepsItsLetters() {
+        QWidget help;
+        form->SetSecondaryWindows([&help] { return &help; }, nullptr, nullptr);
+        QCOMPARE(c().Instructions1->shortcut(), QKeySequence(Qt::Key_F1));
+        c().Lookup->trigger();
+        QTest::keyClicks(c().CheckWd, "CA");
+        QTest::keyClick(c().CheckWd, Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        QCOMPARE(c().CheckWd->text(), QString("CA"));
+        QVERIFY(!state->KeyboardUsed);
+    }
+
+    // Ctrl+Q ends the game as the close button does: the results kept are saved first.
+    void ctrlQSavesAndEnds() {
+        state->UnsavedStats[10] = 50; // one game on Hard with bonus squares, won with 50
+        state->UnsavedStats[11] = 1;
+        state->UnsavedStats[12] = 1;
+        QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(dir->Read("sta.dat"), test::HardBonus(50, 1, 1));
+    }
+
+    void altOOpensOptions() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(c().Options1));
+        QApplication::activePopupWidget()->close();
     }
 };
 
