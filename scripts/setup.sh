@@ -10,6 +10,8 @@ export ZUK_ROOT
 # qt6-base-private-dev: a screen reader started after the game needs Qt's bridge asked again.
 ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core)
+# The catalogues: lupdate and lrelease, and Qt's own translations of its boxes' buttons.
+ZUK_RUN_PACKAGES+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # Packages for the tests and benchmarks on top of those.
 ZUK_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi dpkg-dev)

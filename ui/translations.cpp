@@ -36,8 +36,9 @@ Translations::Translations(const QStringList& languages, const QStringList& fold
             QCoreApplication::installTranslator(translator);
         language_ = locale.name().section(u'_', 0, 0);
         // A German text beside English numbers would read oddly: the numbers follow the
-        // language unless the desktop's locale already speaks it (Swiss German keeps its point).
-        if (QLocale::system().language() != locale.language()) {
+        // language unless the desktop's locale for them (by its name: Qt may take the language
+        // itself from LANGUAGE) is of that language already (Swiss German keeps its point).
+        if (QLocale(QLocale::system().name()).language() != locale.language()) {
             QLocale::setDefault(locale);
             localeSet_ = true;
         }

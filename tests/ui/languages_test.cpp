@@ -12,6 +12,7 @@
 #include "game/word_list.h"
 #include "store/run_time_error.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/stats_results.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
 #include "ui/message_line.h"
@@ -112,6 +113,8 @@ class LanguagesTest : public QObject, test::MainWindowFixture {
         NewGameFolder(Data::GameFiles, 7);
         BuildWindow(Pauses::None, Boxes::Record);
         form->Initialize();
+        // Red's cry, whichever cry the deal left (the roaming square may raise one).
+        form->display().SetCaption(Control::ZukLbl, kRedCry);
         Collect("main", *form, texts);
         CheckFits("main", *form);
         CheckAccessKeys(*form);
@@ -132,6 +135,8 @@ class LanguagesTest : public QObject, test::MainWindowFixture {
         for (const char* error : {kFileNotFound, kAccessDenied, kReadError, kWriteError,
                                   kFileTooLarge, kTooManyWordLines})
             texts[QStringLiteral("error/") + error] = RunTimeErrorText(error);
+        // 3 of 7 won: the percentage has the language's decimal separator.
+        dir->Write("sta.dat", test::HardBonus(40, 7, 3));
         Form2 help(dir->path());
         Form3 about;
         StatsForm stats(dir->path());

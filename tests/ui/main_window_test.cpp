@@ -153,19 +153,22 @@ class MainWindowTest : public QObject, test::MainWindowFixture {
     void menuTreeAndEnabledStatesAtCreation() {
         Form1* form = Fresh();
         const MainControls& c = form->controls();
-        QCOMPARE(c.File1->title(), QString("File"));
-        QCOMPARE(c.PlayAg->text(), QString("Play Again"));
-        QCOMPARE(c.Options1->title(), QString("Options"));
-        QCOMPARE(c.DiffLev->title(), QString("Difficulty"));
+        QCOMPARE(c.File1->title(), QString("&File"));
+        QCOMPARE(c.PlayAg->text(), QString("&Play Again"));
+        QCOMPARE(c.Options1->title(), QString("&Options"));
+        QCOMPARE(c.DiffLev->title(), QString("&Difficulty"));
         QCOMPARE(c.DiffLev->actions().size(), 3);
-        QCOMPARE(c.DiffLev->actions()[0]->text(), QString("Hard"));
-        QCOMPARE(c.DiffLev->actions()[1]->text(), QString("Medium"));
-        QCOMPARE(c.DiffLev->actions()[2]->text(), QString("Easy"));
-        QCOMPARE(c.Options1->actions()[1]->text(), QString("Look up word"));
-        QCOMPARE(c.Options1->actions()[2]->text(), QString("No bonus squares"));
-        QCOMPARE(c.Help1->actions()[0]->text(), QString("Instructions"));
-        QCOMPARE(c.Help1->actions()[1]->text(), QString("About"));
-        QCOMPARE(c.Help1->actions()[2]->text(), QString("Statistics"));
+        QCOMPARE(c.DiffLev->actions()[0]->text(), QString("&Hard"));
+        QCOMPARE(c.DiffLev->actions()[1]->text(), QString("&Medium"));
+        QCOMPARE(c.DiffLev->actions()[2]->text(), QString("&Easy"));
+        QCOMPARE(c.Options1->actions()[1]->text(), QString("&Look up word"));
+        QCOMPARE(c.Options1->actions()[2]->text(), QString("&No bonus squares"));
+        QCOMPARE(c.Help1->actions()[0]->text(), QString("&Instructions"));
+        QCOMPARE(c.Help1->actions()[1]->text(), QString("&About"));
+        QCOMPARE(c.Help1->actions()[2]->text(), QString("&Statistics"));
+        // The keys shown beside the items.
+        QCOMPARE(c.PlayAg->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(c.Instructions1->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(c.DiffLev->isEnabled());
         QVERIFY(c.Nomagic->isEnabled());
         QVERIFY(!c.Instructions1->isEnabled());
