@@ -14,6 +14,18 @@ QStringList CatalogueFolders() {
             program + QStringLiteral("/" ZUK_CATALOGUES_FROM_PROGRAM)};
 }
 
+namespace {
+// The desktop's locale for numbers, as the C library picks it (Qt's system locale may take its
+// language from LANGUAGE, which numbers do not follow).
+QString NumbersLocale() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) return value;
+    }
+    return QStringLiteral("C");
+}
+} // namespace
+
 Translations::Translations(const QStringList& languages, const QStringList& folders) {
     for (const QString& language : languages) {
         const QLocale locale(language);
@@ -36,9 +48,9 @@ Translations::Translations(const QStringList& languages, const QStringList& fold
             QCoreApplication::installTranslator(translator);
         language_ = locale.name().section(u'_', 0, 0);
         // A German text beside English numbers would read oddly: the numbers follow the
-        // language unless the desktop's locale for them (by its name: Qt may take the language
-        // itself from LANGUAGE) is of that language already (Swiss German keeps its point).
-        if (QLocale(QLocale::system().name()).language() != locale.language()) {
+        // language unless the desktop's locale for numbers is of that language already (Swiss
+        // German keeps its point).
+        if (QLocale(NumbersLocale()).language() != locale.language()) {
             QLocale::setDefault(locale);
             localeSet_ = true;
         }
