@@ -426,8 +426,9 @@ TEST_P(HostileStats, IsReadOrReportedAndTheGameEndKeepsTheResults) {
     if (g.s().RedScore > g.s().BlueScore && won < kMax) ++won;
     EXPECT_EQ(TableOf(g.s()), c.endError ? c.read : counted);
 
-    std::vector<std::string> expectedNames = {"L3.wri", "L4.wri",  "L5.wri", "L6.wri",
-                                              "L7.wri", "ZukHelp", "sta.dat"};
+    std::vector<std::string> expectedNames = {"L3.wri",     "L4.wri",     "L5.wri",
+                                              "L6.wri",     "L7.wri",     "ZukHelp",
+                                              "ZukHelp.de", "ZukHelp.fr", "sta.dat"};
     auto expectedOutside = outside;
     if (c.endError) {
         errors.push_back(c.endError);
