@@ -261,6 +261,7 @@ class Player:
             self.ear.wait("the error box's button", KEY_SPEECH_WAIT,
                           first(lambda u: "push button" in u))
             self.try_key(trial, "Return")
+            self.refocus()
             self.at = None
         else:
             trial["answered by"] = "the turn's rules" if said else "nothing"
