@@ -70,7 +70,8 @@ CELL_TEXT = re.compile(r"^([A-Z]|empty|blank)\.?$")
 # Orca 51 no longer ends an utterance with a full stop.
 TARGET = re.compile(r"Next letter: row (\d+), column (\d+)(, bonus square)?(?:; (.*?))?(?:\. |\.?$)")
 NEIGHBOUR = re.compile(r"(left|right|above|below) ([A-Z]|empty|bonus square)\b")
-END = re.compile(r"\b(Red Wins|Blue Wins|TIE)\b")
+# "TIE!!!", not the word TIE that a move may find.
+END = re.compile(r"\b(Red Wins|Blue Wins)\b|\bTIE!")
 VOWELS = set("AEIOU")
 
 # What Orca says, sorted into the kinds of step a player goes through.
