@@ -74,10 +74,10 @@ void DoNothing(Game& game) {
     game.display.HighlightNone(Control::RedGrid);
 }
 
-void ClearRedSelect(Game& game) {
+void ClearRedSelect(Game& game, bool selectionFollows) {
     game.display.HighlightNone(Control::RedGrid);
     game.display.SetCaption(Control::Label11, {MessageId::UseMouse, {}});
-    game.state.KeyboardUsed = true;
+    if (selectionFollows) game.state.KeyboardUsed = true;
 }
 
 void LookupClick(Game& game) {

@@ -29,8 +29,10 @@ void RedSelect(Game& game, int col, int row);
 // The mouse moved over Red's rack.
 void DoNothing(Game& game);
 
-// A key went down in the window or in Red's rack: the selection it causes is not a move.
-void ClearRedSelect(Game& game);
+// A key went down in the window or in Red's rack, refused. When the key moves the rack's
+// selection (selectionFollows), the selection it causes next is not a move; a key that selects
+// nothing leaves the next click to the player.
+void ClearRedSelect(Game& game, bool selectionFollows);
 
 // "Look up word" opens the box; Enter in the box answers.
 void LookupClick(Game& game);

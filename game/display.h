@@ -52,6 +52,12 @@ class Display {
     // blue is set. Nothing changes on screen; the window tells assistive technology.
     virtual void TargetSettled(int col, int row, bool blue) = 0;
     virtual void SetDefaultCellSize(Control grid, int width, int height) = 0;
+    // A move has been scored: points were added to the score of Blue (blue) or Red. Nothing
+    // changes on screen when they are 0; the window may tell assistive technology so.
+    virtual void MoveScored(bool blue, int points) {
+        static_cast<void>(blue);
+        static_cast<void>(points);
+    }
 
     // Labels, shapes and the look-up box.
     virtual void SetCaption(Control label, const Message& message) = 0;

@@ -33,6 +33,7 @@ void RedMove(Game& game) {
     ScoreMove(game, letter);
     s.RedScore += s.MoveScore;
     d.SetCaption(Control::RedScoLbl, {MessageId::Number, std::to_string(s.RedScore)});
+    d.MoveScored(false, s.MoveScore);
     game.LetEventsRun();
     s.RedScoring = false;
     d.HighlightNone(Control::RedGrid);
@@ -58,6 +59,7 @@ void BlueMove(Game& game) {
     ScoreMove(game, blueLetter);
     s.BlueScore += s.MoveScore;
     d.SetCaption(Control::BluScoLbl, {MessageId::Number, std::to_string(s.BlueScore)});
+    d.MoveScored(true, s.MoveScore);
     for (int p = kBlueRackFirst; p <= kRackLast; ++p) {
         if (s.PoolAt(p) == blueLetter) {
             s.SetPoolAt(p, kBlank);

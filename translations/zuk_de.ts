@@ -15,6 +15,14 @@
         <source>MIT License</source>
         <translation>MIT-Lizenz</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>E-mail address: %1</source>
+        <translation>E-Mail-Adresse: %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -99,6 +107,18 @@
     <message>
         <source>No bonus squares: the board has none now</source>
         <translation>Keine Bonusfelder: Das Spielbrett hat jetzt keine mehr</translation>
+    </message>
+    <message>
+        <source>Not played: a key chose this letter; click it with the mouse</source>
+        <translation>Nicht gespielt: Eine Taste hat diesen Buchstaben gewählt; klicke ihn mit der Maus an</translation>
+    </message>
+    <message>
+        <source>Not played: your letter is still being scored</source>
+        <translation>Nicht gespielt: Dein Buchstabe wird noch gewertet</translation>
+    </message>
+    <message>
+        <source>Not played: it is Blue&apos;s turn</source>
+        <translation>Nicht gespielt: Blau ist dran</translation>
     </message>
 </context>
 <context>
@@ -382,6 +402,29 @@
     <message>
         <source>Your Statistics</source>
         <translation>Deine Statistik</translation>
+    </message>
+    <message>
+        <source>All games: high score %1, played %2, won %3, %4 percent won</source>
+        <translation>Alle Spiele: Rekord %1, gespielt %2, gewonnen %3, %4 Prozent gewonnen</translation>
+    </message>
+    <message>
+        <source>%1, no bonus squares: high score %2, played %3, won %4, %5 percent won</source>
+        <translation>%1, ohne Bonusfelder: Rekord %2, gespielt %3, gewonnen %4, %5 Prozent gewonnen</translation>
+    </message>
+    <message>
+        <source>%1, with bonus squares: high score %2, played %3, won %4, %5 percent won</source>
+        <translation>%1, mit Bonusfeldern: Rekord %2, gespielt %3, gewonnen %4, %5 Prozent gewonnen</translation>
+    </message>
+</context>
+<context>
+    <name>zuk::QtDisplay</name>
+    <message>
+        <source>Blue scores nothing</source>
+        <translation>Blau erzielt keine Punkte</translation>
+    </message>
+    <message>
+        <source>Red scores nothing</source>
+        <translation>Rot erzielt keine Punkte</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,14 @@
         <source>MIT License</source>
         <translation>Licence MIT</translation>
     </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>E-mail address: %1</source>
+        <translation>Adresse e-mail : %1</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -99,6 +107,18 @@
     <message>
         <source>No bonus squares: the board has none now</source>
         <translation>Sans cases bonus : le plateau n&apos;en a plus</translation>
+    </message>
+    <message>
+        <source>Not played: a key chose this letter; click it with the mouse</source>
+        <translation>Non joué : une touche a choisi cette lettre ; cliquez-la avec la souris</translation>
+    </message>
+    <message>
+        <source>Not played: your letter is still being scored</source>
+        <translation>Non joué : votre lettre est encore en cours de décompte</translation>
+    </message>
+    <message>
+        <source>Not played: it is Blue&apos;s turn</source>
+        <translation>Non joué : c&apos;est le tour de Bleu</translation>
     </message>
 </context>
 <context>
@@ -382,6 +402,29 @@
     <message>
         <source>Your Statistics</source>
         <translation>Vos statistiques</translation>
+    </message>
+    <message>
+        <source>All games: high score %1, played %2, won %3, %4 percent won</source>
+        <translation>Toutes les parties : record %1, jouées %2, gagnées %3, %4 pour cent gagnées</translation>
+    </message>
+    <message>
+        <source>%1, no bonus squares: high score %2, played %3, won %4, %5 percent won</source>
+        <translation>%1, sans cases bonus : record %2, jouées %3, gagnées %4, %5 pour cent gagnées</translation>
+    </message>
+    <message>
+        <source>%1, with bonus squares: high score %2, played %3, won %4, %5 percent won</source>
+        <translation>%1, avec cases bonus : record %2, jouées %3, gagnées %4, %5 pour cent gagnées</translation>
+    </message>
+</context>
+<context>
+    <name>zuk::QtDisplay</name>
+    <message>
+        <source>Blue scores nothing</source>
+        <translation>Bleu ne marque rien</translation>
+    </message>
+    <message>
+        <source>Red scores nothing</source>
+        <translation>Rouge ne marque rien</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,12 @@ Form3::Form3(QWidget* parent)
     SetUp(*Label3, "Label3", QString::fromLatin1(kContact), 24, 72, 158, dpi);
     // The address can be selected and copied.
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A screen reader reads a window's texts when it opens, but skips those of one or two words:
+    // these say what they are.
+    Label2->setAccessibleName(
+        QCoreApplication::translate("AboutWindow", "Licence: %1").arg(Label2->text()));
+    Label3->setAccessibleName(QCoreApplication::translate("AboutWindow", "E-mail address: %1")
+                                  .arg(QString::fromUtf8(kContact)));
 
     // The notices fit the designed window in the usual substitute faces; a face wider still
     // widens the window rather than cutting a text off, with the right margin of the left one.

@@ -214,17 +214,23 @@ void GameGrid::keyPressEvent(QKeyEvent* event) {
         ReviewCell(after);
         return;
     }
-    if (reportsSelection_) emit keyDown(event->key());
+    if (reportsSelection_) {
+        emit keyDown(event->key(), after != kNoCell);
+        if (after == kNoCell) return;
+        // The key's handler may have cleared the highlight: the key selects all the same, as it
+        // said it would.
+        emit cellAboutToBeSelected(after.x(), after.y());
+        HighlightCell(after.x(), after.y());
+        if (hasFocus()) reader::NotifyGridFocusMoved(*this);
+        return;
+    }
     if (after == kNoCell) return;
     if (after == current_) {
         // At the edge: the reader hears where the focus stays, as in Red's rack.
         if (QAccessible::isActive()) ReviewCell(after);
         return;
     }
-    if (reportsSelection_) {
-        emit cellAboutToBeSelected(after.x(), after.y());
-        HighlightCell(after.x(), after.y());
-    } else if (event->modifiers() & Qt::ShiftModifier) {
+    if (event->modifiers() & Qt::ShiftModifier) {
         SelectTo(after);
     } else {
         HighlightCell(after.x(), after.y());

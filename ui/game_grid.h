@@ -61,8 +61,10 @@ class GameGrid : public reader::ReadableGrid {
     void clicked();
     // A cell is about to be selected, by the mouse or by a key (reporting grids only).
     void cellAboutToBeSelected(int col, int row);
-    // A key was pressed in a reporting grid (Qt::Key).
-    void keyDown(int key);
+    // A key was pressed in a reporting grid (Qt::Key). A key that moves over the cells (arrows,
+    // Home, End) selects: the selection it causes is reported right after; another key selects
+    // nothing.
+    void keyDown(int key, bool selects);
     // A reader's key moved nothing, at an edge of the focused grid: the cell stays current.
     void reviewedInPlace(int col, int row);
     void mouseMoved();

@@ -8,7 +8,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
+#include <QWindow>
 
 #include "game/commands.h"
 #include "game/deal.h"
@@ -56,6 +58,33 @@ QLabel* AutoSizeLabel(QWidget* parent, const QString& text, QPoint at, const QFo
     label->move(at);
     label->adjustSize();
     return label;
+}
+
+// Arrow keys in the menus stop at disabled items too: skipped, an item a screen reader's player
+// knows to be there seems gone.
+class MenuStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// The menu bar takes the keyboard as Alt pressed and released alone gives it: the first menu
+// highlighted, the arrow keys moving through the menus and a screen reader following each.
+void PressAltAlone(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(handle, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+}
+
+bool HoldsLetter(const GameState& s, int col, int row) {
+    const int position = RedRackPosition(row, col);
+    return static_cast<int>(s.LetterPool.size()) >= position && s.PoolAt(position) != kBlank;
 }
 
 void SetTextColour(QWidget* w, const QColor& colour) {
@@ -205,10 +234,13 @@ void Form1::BuildMenu() {
     connect(quit, &QAction::triggered, this, &QWidget::close);
     for (QAction* item : {c_.Instructions1, c_.About1, c_.Stats})
         item->setEnabled(false);
-    // F10 opens the menu bar, as in the desktop's other programs.
+    menuStyle_ = new MenuStyle;
+    menuStyle_->setParent(this);
+    for (QMenu* menu : {c_.File1, c_.Options1, c_.DiffLev, c_.Help1})
+        menu->setStyle(menuStyle_);
+    // F10 opens the menu bar, as in the desktop's other programs, and as Alt does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, bar,
-            [this, bar] { bar->setActiveAction(c_.File1->menuAction()); });
+    connect(f10, &QShortcut::activated, this, [this] { PressAltAlone(*this); });
 
     c_.File1->setObjectName("File1");
     c_.Options1->setObjectName("Options1");
@@ -328,32 +360,48 @@ void Form1::BlueGridClick() {
 }
 
 void Form1::RedSelect(int col, int row) {
-    Handle([this, col, row] { zuk::RedSelect(*game_, col, row); });
+    const GameState& s = game_->state;
+    // What decides the click, as it is before the handler runs (a move changes all of it).
+    const bool byKeyboard = s.KeyboardUsed;
+    const bool ruledOut = !s.Roaming && !s.RedMayPlay && HoldsLetter(s, col, row);
+    const bool redScoring = s.RedScoring;
+    Handle([&] {
+        zuk::RedSelect(*game_, col, row);
+        // Nothing on screen changes; a screen reader's player, whose reader clicked, hears why.
+        if (byKeyboard)
+            display_->Say(QCoreApplication::translate(
+                "MainWindow", "Not played: a key chose this letter; click it with the mouse"));
+        else if (ruledOut)
+            display_->Say(
+                redScoring
+                    ? QCoreApplication::translate("MainWindow",
+                                                  "Not played: your letter is still being scored")
+                    : QCoreApplication::translate("MainWindow", "Not played: it is Blue's turn"));
+    });
 }
 
 void Form1::DoNothing() {
     Handle([this] { zuk::DoNothing(*game_); });
 }
 
-void Form1::ClearRedSelect() {
-    Handle([this] { zuk::ClearRedSelect(*game_); });
+void Form1::ClearRedSelect(bool selectionFollows) {
+    Handle([this, selectionFollows] { zuk::ClearRedSelect(*game_, selectionFollows); });
 }
 
-void Form1::KeyDown(int key) {
-    // Alt alone and F10 work the menu bar: a player who used the menu by keyboard keeps the next
-    // click.
-    // A modifier alone is the start of a shortcut, not a key in the rack.
+void Form1::KeyDown(int key, bool selects) {
+    // Alt alone and F10 work the menu bar, and a modifier alone starts a shortcut: a player who
+    // used them keeps the next click, and nothing is refused.
     if (key == Qt::Key_Alt || key == Qt::Key_F10 || key == Qt::Key_Control ||
         key == Qt::Key_Shift || key == Qt::Key_Meta || key == Qt::Key_AltGr ||
         key == Qt::Key_Super_L || key == Qt::Key_Super_R)
         return;
-    ClearRedSelect();
+    ClearRedSelect(selects);
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
     // Keys reach the window itself only while none of its controls has the focus.
     QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == this || focus == centralWidget()) KeyDown(event->key());
+    if (focus == nullptr || focus == this || focus == centralWidget()) KeyDown(event->key(), false);
     QMainWindow::keyPressEvent(event);
 }
 

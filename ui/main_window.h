@@ -13,6 +13,7 @@ class QLineEdit;
 class QFrame;
 class QMenu;
 class QAction;
+class QStyle;
 
 namespace zuk::ui {
 
@@ -80,7 +81,8 @@ class Form1 : public QMainWindow {
     void BlueGridClick();
     void RedSelect(int col, int row);
     void DoNothing();
-    void ClearRedSelect();
+    // A key refused; selectionFollows when it moves the rack's selection.
+    void ClearRedSelect(bool selectionFollows);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,13 +93,17 @@ class Form1 : public QMainWindow {
     void BuildControls();
     void BuildMenu();
     // A key pressed in the window or the rack: refused unless it only opens the menu bar.
-    void KeyDown(int key);
+    // selects: the key moves the rack's selection.
+    void KeyDown(int key, bool selects);
     void Wire();
     void ShowSecondary(const WindowMaker& window);
     // Runs a core handler as an event boundary: no exception crosses the Qt frame.
     void Handle(const std::function<void()>& handler);
 
     MainControls c_;
+    // The menus' style: their disabled items are reached by the arrow keys, so that a screen
+    // reader says they are there but unavailable.
+    QStyle* menuStyle_ = nullptr;
     std::unique_ptr<QtDisplay> display_;
     std::unique_ptr<Game> game_;
     WindowMaker help_;

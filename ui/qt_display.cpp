@@ -139,6 +139,14 @@ void QtDisplay::TargetSettled(int col, int row, bool blue) {
                           : reader::NextLetterSpeech(*c_.SG, col, row));
 }
 
+void QtDisplay::MoveScored(bool blue, int points) {
+    // A score that stays as it was is not news on screen, but a reader's player would hear no
+    // answer to the move at all.
+    if (points != 0) return;
+    announcer_.Queue(blue ? QCoreApplication::translate("zuk::QtDisplay", "Blue scores nothing")
+                          : QCoreApplication::translate("zuk::QtDisplay", "Red scores nothing"));
+}
+
 void QtDisplay::SetCurrentCell(Control grid, int col, int row) {
     Grid(grid).HighlightCell(col, row);
 }
@@ -276,7 +284,8 @@ void QtDisplay::ShowWindow() {
 
 void QtDisplay::FocusWindow() {
     window_.activateWindow();
-    window_.setFocus(Qt::OtherFocusReason);
+    // The keys go back to Red's rack, where a player who reads it with a screen reader goes on.
+    c_.RedGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void QtDisplay::ProcessEvents() {

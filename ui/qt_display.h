@@ -47,6 +47,7 @@ class QtDisplay final : public Display {
     Size GridSize(Control grid) const override;
     void TargetSettled(int col, int row, bool blue) override;
     void SetDefaultCellSize(Control grid, int width, int height) override;
+    void MoveScored(bool blue, int points) override;
     void SetCaption(Control label, const Message& message) override;
     Message Caption(Control label) const override;
     void SetVisible(Control control, bool visible) override;

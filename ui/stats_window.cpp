@@ -53,6 +53,9 @@ constexpr int kValueHeight = 17;
 constexpr int kCategories = 6;
 constexpr int kAllGamesRow = 6;
 
+// The caption of each row of values, in the rows' order.
+constexpr int kRowCaptions[] = {6, 9, 10, 11, 12, 13, 14};
+
 constexpr int ValueLabelNumber(int row, int column) {
     return kFirstValue + row * 4 + column;
 }
@@ -118,6 +121,9 @@ void StatsForm::CreateLabels(double dpi) {
     for (const Caption& c : kCaptions) {
         auto* label = new QLabel(QCoreApplication::translate("StatsWindow", c.text), this);
         label->setObjectName(QStringLiteral("Label%1").arg(c.number));
+        const auto* row = std::find(std::begin(kRowCaptions), std::end(kRowCaptions), c.number);
+        if (row != std::end(kRowCaptions))
+            rowCaptions_[static_cast<std::size_t>(row - std::begin(kRowCaptions))] = label;
         PlaceDesigned(*label, c.left, c.top, c.width, c.height, dpi);
         // The designed sizes fit the designed face; a wider substitute must not cut a word off.
         if (c.head) {
@@ -150,6 +156,7 @@ void StatsForm::CreateLabels(double dpi) {
                 ScaledBy102(kRowTops[row], dpi)};
             ShowValue(number, QStringLiteral("0"));
         }
+    NameRows();
 }
 
 void StatsForm::ShowValue(int labelNumber, const QString& text) {
@@ -209,6 +216,33 @@ void StatsForm::ShowNumbers() {
         values_[ValueLabelNumber(kAllGamesRow, 2)].label->text().toLongLong();
     ShowValue(ValueLabelNumber(kAllGamesRow, 3),
               QString::fromStdString(PercentText(shownWon, shownPlayed, separator)));
+    NameRows();
+}
+
+void StatsForm::NameRows() {
+    // A reader reads the window's longer texts when it opens, a row's numbers alone it would
+    // skip; each row's name also tells its category apart from the same level's other row.
+    for (int row = 0; row <= kAllGamesRow; ++row) {
+        QLabel* caption = rowCaptions_[static_cast<std::size_t>(row)];
+        QString name;
+        if (row == kAllGamesRow)
+            name = QCoreApplication::translate(
+                "StatsWindow", "All games: high score %1, played %2, won %3, %4 percent won");
+        else if (row < kCategories / 2)
+            name = QCoreApplication::translate(
+                       "StatsWindow",
+                       "%1, no bonus squares: high score %2, played %3, won %4, %5 percent won")
+                       .arg(caption->text());
+        else
+            name = QCoreApplication::translate(
+                       "StatsWindow",
+                       "%1, with bonus squares: high score %2, played %3, won %4, %5 percent won")
+                       .arg(caption->text());
+        for (int column = 0; column < 4; ++column)
+            name = name.arg(
+                values_[static_cast<std::size_t>(ValueLabelNumber(row, column))].label->text());
+        caption->setAccessibleName(name);
+    }
 }
 
 bool StatsForm::event(QEvent* event) {

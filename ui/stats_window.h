@@ -67,13 +67,16 @@ class StatsForm : public QWidget {
                             const ErrorReporter& reportError);
     void CreateLabels(double dpi);
     void ShowValue(int labelNumber, const QString& text);
+    // Each row's caption is named, for a screen reader, by the whole row as it is shown.
+    void NameRows();
     void Report(const QString& message, const QString& detail);
 
     std::filesystem::path dir_;
     ErrorReporter reportError_;
     KeptGames kept_;
-    Numbers numbers_{};                   // positions 1 to 18 of the file
-    std::array<ValueLabel, 43> values_{}; // by label number, 15 to 42
+    Numbers numbers_{};                    // positions 1 to 18 of the file
+    std::array<ValueLabel, 43> values_{};  // by label number, 15 to 42
+    std::array<QLabel*, 7> rowCaptions_{}; // the six categories, then All games
     int minValueWidth_ = 0;
     int minValueHeight_ = 0;
     bool readWhole_ = false; // the last reading, which the labels show

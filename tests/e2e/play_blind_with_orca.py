@@ -25,6 +25,14 @@ Refusals are handled from their speech: the error box (closed with Return once i
 heard), a blank cell (another letter is chosen). Blue's moves are followed by listening, up to
 the spoken end ("Red Wins", "Blue Wins" or "TIE").
 
+On the way the player tries what plays nothing, each of which must be answered in words (their
+keys are kept apart from the moves' keys): in the second move Orca's "where am I" (KP_Enter) on
+the chosen letter, which must name it and its place, then Return, which is refused, and the
+click after it, which must play; during the exchange it starts a click on a rack letter, which
+must say why it plays nothing; before the third move F10 and the arrow keys through the menus,
+each item heard as it is reached (the disabled ones as unavailable), About and Statistics opened
+with Return only once their item was heard, and read whole as they open.
+
 Printed at the end: per move the keys pressed and what was heard at each kind of step; the keys
 per move (median, range, total); a summary of what was heard by kind; how often Orca said
 "Could not find current location", and how often Orca's debug log says why (its own check
@@ -53,6 +61,8 @@ TURN_WAIT = 120.0  # seconds for Blue's move and Red's roaming square
 GAME_LIMIT = 30 * 60  # seconds for the whole game, set-up included
 KEYS_PER_MOVE_LIMIT = 40  # a move that takes more keys is stuck
 NOT_FOUND = "Could not find current location"
+TRIAL_MOVE = 2  # the move in which the keys and clicks that play nothing are tried
+MENU_MOVE = 3  # the menus are walked before this move
 
 # Orca names a cell's place after its letter; the game says both at once where Orca is silent.
 CELL_PLACE = re.compile(r"^(?:([A-Z]|empty), )?row (\d+), column (\d+)\.?$")
@@ -60,7 +70,8 @@ CELL_TEXT = re.compile(r"^([A-Z]|empty|blank)\.?$")
 # Orca 51 no longer ends an utterance with a full stop.
 TARGET = re.compile(r"Next letter: row (\d+), column (\d+)(, bonus square)?(?:; (.*?))?(?:\. |\.?$)")
 NEIGHBOUR = re.compile(r"(left|right|above|below) ([A-Z]|empty|bonus square)\b")
-END = re.compile(r"\b(Red Wins|Blue Wins|TIE)\b")
+# "TIE!!!", not the word TIE that a move may find.
+END = re.compile(r"\b(Red Wins|Blue Wins)\b|\bTIE!")
 VOWELS = set("AEIOU")
 
 # What Orca says, sorted into the kinds of step a player goes through.
@@ -164,8 +175,9 @@ class Move:
 
 
 class Player:
-    def __init__(self, desktop, started, vocabulary):
+    def __init__(self, desktop, started, vocabulary, window):
         self.desktop = desktop
+        self.window = window
         self.ear = Ear(desktop, started)
         self.vocabulary = vocabulary
         self.rack = {}  # (row, column) counted from 1 -> the letter heard, or "empty"
@@ -177,6 +189,125 @@ class Player:
         self.silent_keys = 0
         self.move = None
         self.ending = []
+        self.trials = []  # what was tried beside the moves: its keys and what each was answered
+
+    # --- trials ------------------------------------------------------------------------------
+
+    def trial(self, name):
+        self.trials.append({"trial": name, "move": self.move.number, "steps": []})
+        return self.trials[-1]
+
+    def try_key(self, trial, key, quiet=0.6):
+        """A key pressed for a trial, not counted for the move; returns what it was answered."""
+        self.ear.mark()
+        self.desktop.key(key)
+        self.ear.wait(f"an answer to {key}", SILENCE, lambda s: s or None, silence_ends=True)
+        said = self.ear.settle(quiet=quiet, longest=4.0)
+        trial["steps"].append({"key": key, "heard": said})
+        return said
+
+    def refocus(self):
+        """No window manager here: the game's window gets the keyboard back as one gives it
+        when a window closes."""
+        self.desktop.xdotool("windowfocus", "--sync", self.window)
+        time.sleep(0.5)
+
+    def check_trial(self, trial, ok, what):
+        trial["passed"] = bool(ok)
+        if not ok:
+            trial["failure"] = what
+
+    def where_am_i(self, cell):
+        """Orca's "where am I" on the rack cell reached: the letter and its place are said."""
+        trial = self.trial("where am I in the rack")
+        said = " ".join(self.try_key(trial, "KP_Enter"))
+        letter = self.rack[cell]
+        self.check_trial(trial, re.search(rf"\b{letter}\b", said)
+                         and f"row {cell[0]}" in said and f"column {cell[1]}" in said,
+                         f"'where am I' on {letter} at row {cell[0]}, column {cell[1]} said "
+                         f"'{said}'")
+
+    def return_then_click(self):
+        """Return is refused in words, and the click after it plays."""
+        trial = self.trial("Return in the rack, then a click")
+        said = self.try_key(trial, "Return")
+        refused = any("Use mouse to click" in u for u in said)
+        outcome = self.click(trial)
+        trial["click"] = outcome
+        self.check_trial(trial, refused and outcome == "played",
+                         f"Return was answered {said}; the click after it: {outcome}")
+        return outcome
+
+    def click_during_exchange(self, cell):
+        """Right after a move was heard played, while the exchange it started runs, Orca's
+        focus goes to a rack letter (the rack has no current cell while the exchange runs, so
+        the keys start from its first row) and its click plays nothing: it is answered, with
+        why the turn's rules pass it over, or with the box that refuses a click while the
+        square roams. The focus stays with the game on the cell played."""
+        trial = self.trial("a click during the exchange")
+        for _ in range(6):
+            said = self.try_key(trial, "Right", quiet=0.3)
+            places = [m for m in map(CELL_PLACE.match, said) if m]
+            at = (int(places[-1].group(2)), int(places[-1].group(3))) if places else None
+            if at and at != cell and self.rack.get(at, "empty") != "empty":
+                break
+        self.ear.mark()
+        self.desktop.key("KP_Divide")
+        answer = first(lambda u: "Not played" in u or "Wait for the square" in u)
+        said = self.ear.wait("the answer to a click during the exchange", CLICK_WAIT, answer,
+                             silence_ends=True)
+        trial["steps"].append({"key": "KP_Divide", "heard": self.ear.settle()})
+        if said and "Wait for the square" in said:
+            trial["answered by"] = "the box of the roaming square"
+            self.ear.wait("the error box's button", KEY_SPEECH_WAIT,
+                          first(lambda u: "push button" in u))
+            self.try_key(trial, "Return")
+            self.refocus()
+            self.at = None
+        else:
+            trial["answered by"] = "the turn's rules" if said else "nothing"
+            self.at = cell
+        self.check_trial(trial, said, f"the click was answered {trial['steps'][-1]['heard']}")
+
+    def walk_menus(self):
+        """F10, then the arrow keys through the menus; About and Statistics opened with Return
+        once heard, read as they open, and closed with Escape."""
+        trial = self.trial("menus from F10, About and Statistics")
+        heard = {}
+        for key in ("F10", "Right", "Down", "Down", "Down", "Right", "Down"):
+            heard.setdefault(key, []).append(" ".join(self.try_key(trial, key)))
+        walked = [step["heard"] for step in trial["steps"]]
+        last = " ".join(walked[-1])
+        about = stats = []
+        if "About" in last:
+            about = self.try_key(trial, "Return", quiet=1.5)
+            self.try_key(trial, "Escape")
+            self.refocus()
+        for key in ("F10", "Right", "Right", "Down", "Down", "Down"):
+            self.try_key(trial, key)
+        last = " ".join(trial["steps"][-1]["heard"])
+        if "Statistics" in last:
+            stats = self.try_key(trial, "Return", quiet=1.5)
+        self.try_key(trial, "Escape")
+        self.refocus()
+        self.at = None
+        expected = [("F10", "File"), ("Right", "Options"), ("Down", "Difficulty"),
+                    ("Down", "Look up word"), ("Down", "No bonus squares"), ("Right", "Instructions"),
+                    ("Down", "About")]
+        missing = [f"{key}: {text}" for (key, text), said in zip(expected, walked)
+                   if text not in " ".join(said)]
+        unavailable = [i for i in (2, 4) if "grayed" not in " ".join(walked[i]).lower()
+                       and "unavailable" not in " ".join(walked[i]).lower()]
+        about, stats = " ".join(about), " ".join(stats)
+        content = [t for t in ("Zuk developers", "MIT License", "zuk-game@example.org")
+                   if t not in about]
+        content += [t for t in ("Hard, no bonus squares: high score", "Easy, with bonus squares",
+                                "All games: high score") if t not in stats]
+        if stats and stats.find("All games") < stats.find("Easy, with bonus squares"):
+            content.append("All games last")
+        self.check_trial(trial, not missing and not unavailable and not content,
+                         f"menu items not heard: {missing}; disabled items not said to be "
+                         f"unavailable: {unavailable}; window texts not heard: {content}")
 
     # --- keys --------------------------------------------------------------------------------
 
@@ -356,6 +487,8 @@ class Player:
         self.moves.append(move)
         move.start = turn["at"]
         move.target = turn["text"]
+        if move.number == MENU_MOVE:
+            self.walk_menus()
         if len(self.rack) < 25:
             self.focus_rack()
             self.read_rack()
@@ -365,7 +498,13 @@ class Player:
             self.go_to(cell)
             if self.rack[cell] == "empty":  # what was remembered was wrong: choose again
                 continue
-            outcome = self.click()
+            if move.number == TRIAL_MOVE and not self.trials:
+                self.where_am_i(cell)
+                outcome = self.return_then_click()
+                if outcome == "silent":  # the click counted for nothing: click once more
+                    outcome = self.click()
+            else:
+                outcome = self.click()
             if outcome == "played":
                 break
             if outcome == "blank":
@@ -377,13 +516,18 @@ class Player:
                 fail("the game ended after a refused click")
             self.heard_up_to(turn)
         self.rack[cell] = "empty"  # and the focus stays on the cell clicked
+        if move.number == TRIAL_MOVE:
+            since = self.ear.listener.since  # Red's next square may be said during the trial
+            self.click_during_exchange(cell)
+            self.ear.listener.since = since
         after = self.wait_for_turn(TURN_WAIT)
         self.heard_up_to(after)
         move.seconds = time.monotonic() - began
         return after
 
-    def click(self):
-        """Orca's left click on the cell under its focus; returns played, blank or refused."""
+    def click(self, trial=None):
+        """Orca's left click on the cell under its focus; returns played, blank or refused, or,
+        in a trial, silent when nothing came of it."""
         misses = self.desktop.pointer_misses()
         self.press("KP_Divide")
 
@@ -397,7 +541,11 @@ class Player:
                     return "refused"
             return None
 
-        result = self.ear.wait("the click's result", CLICK_WAIT, outcome)
+        result = self.ear.wait("the click's result", CLICK_WAIT, outcome,
+                               silence_ends=trial is not None)
+        if result is None:
+            trial["steps"].append({"key": "KP_Divide", "heard": self.ear.said()})
+            return "silent"
         time.sleep(0.3)  # Orca's note is written as it speaks its failure
         self.move.pointer_misses += self.desktop.pointer_misses() - misses
         if result == "refused":
@@ -450,6 +598,11 @@ def summary(player):
                  f"noting 'Pointer didn't move' {misses} times; refused clicks: "
                  f"{player.refusals}; rack keys unspoken for {SILENCE:.0f} s: "
                  f"{player.silent_keys}")
+    for t in player.trials:
+        lines.append(f"tried in move {t['move']}: {t['trial']}: "
+                     f"{'passed' if t.get('passed') else 'FAILED: ' + t.get('failure', '')}")
+        for step in t["steps"]:
+            lines.append(f"    {step['key']}: {short(' | '.join(step['heard']), 300)}")
     by_kind = {}
     for kind, u in (player.before_first + [h for m in player.moves for h in m.heard]
                     + player.ending):
@@ -480,6 +633,10 @@ def check_end(player):
         fail(f"the game did not end: its message line reads '{message}'")
     if len(player.moves) != 25:
         fail(f"the game ended after {len(player.moves)} of Red's moves, not 25")
+    failed = [t["trial"] for t in player.trials if not t.get("passed")]
+    if failed or len(player.trials) != 4:
+        fail(f"of the {len(player.trials)} things tried beside the moves, these went unanswered "
+             f"or wrong: {failed}")
 
 
 def main():
@@ -495,9 +652,9 @@ def main():
     desktop = Desktop(work)
     player = None
     try:
-        start_game(desktop, program, data)
+        _, window = start_game(desktop, program, data)
         desktop.start_reader()
-        player = Player(desktop, started, vocabulary)
+        player = Player(desktop, started, vocabulary, window)
         player.play()
         print(summary(player), flush=True)
         check_end(player)
@@ -514,7 +671,8 @@ def main():
             with open(transcript, "w") as f:
                 json.dump({"before the first move": player.before_first,
                            "moves": [m.as_dict() for m in player.moves],
-                           "end": player.ending, "not found": not_found(player),
+                           "end": player.ending, "trials": player.trials,
+                           "not found": not_found(player),
                            "refusals": player.refusals}, f, indent=1)
         shutil.rmtree(work, ignore_errors=True)
     print(f"PASS: one whole game played from the speech alone in "

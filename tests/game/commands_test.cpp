@@ -91,9 +91,13 @@ TEST(RackClicks, ClickMessagesAndTheKeyboardRefusal) {
     EXPECT_EQ(g.display.captions.at(Control::Label11), "You clicked on a blank square. Try again.");
     EXPECT_EQ(g.s().LetterPool, pool);
 
-    // A key, then the selection it causes: no move; the next click only clears the flag; the one
-    // after it plays.
-    g.Run([&] { ClearRedSelect(g.game); });
+    // A key that selects nothing is refused and leaves the next click to the player.
+    g.Run([&] { ClearRedSelect(g.game, false); });
+    EXPECT_EQ(g.display.captions.at(Control::Label11), "Use mouse to click");
+    EXPECT_FALSE(g.s().KeyboardUsed);
+    // A key that moves the selection: the selection it causes is no move; the click after it
+    // plays.
+    g.Run([&] { ClearRedSelect(g.game, true); });
     EXPECT_EQ(g.display.captions.at(Control::Label11), "Use mouse to click");
     EXPECT_TRUE(g.s().KeyboardUsed);
     g.Run([&] { RedSelect(g.game, 0, 0); });

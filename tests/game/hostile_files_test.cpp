@@ -20,10 +20,10 @@
 #include "game/commands.h"
 #include "game/deal.h"
 #include "game/help_text.h"
+#include "game/word_list.h"
 #include "store/run_time_error.h"
 #include "store/stats_store.h"
 #include "store/text_file.h"
-#include "game/word_list.h"
 #include "tests/support/data_files.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/in_folder.h"
@@ -426,9 +426,10 @@ TEST_P(HostileStats, IsReadOrReportedAndTheGameEndKeepsTheResults) {
     if (g.s().RedScore > g.s().BlueScore && won < kMax) ++won;
     EXPECT_EQ(TableOf(g.s()), c.endError ? c.read : counted);
 
-    std::vector<std::string> expectedNames = {"L3.wri",     "L4.wri",     "L5.wri",
-                                              "L6.wri",     "L7.wri",     "ZukHelp",
-                                              "ZukHelp.de", "ZukHelp.fr", "sta.dat"};
+    // The shipped files (lists, help in every language, sta.dat) and nothing else.
+    std::vector<std::string> expectedNames;
+    for (const auto& e : fs::directory_iterator(test::SourceDataDir()))
+        expectedNames.push_back(e.path().filename().string());
     auto expectedOutside = outside;
     if (c.endError) {
         errors.push_back(c.endError);

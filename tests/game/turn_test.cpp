@@ -389,7 +389,7 @@ TEST(TurnSoak, ThousandGamesWithRandomInterruptions) {
         for (int step = 0; step < 200 && g.s().RedMayPlay; ++step) {
             switch (chance(20)) {
             case 0:
-                RunHandler(g.game, [&] { ClearRedSelect(g.game); });
+                RunHandler(g.game, [&] { ClearRedSelect(g.game, true); });
                 break;
             case 1:
                 RunHandler(g.game, [&] { Stayput(g.game); });

@@ -130,8 +130,9 @@ class GameGridTest : public QObject {
             QSignalSpy about(grid.get(), &GameGrid::cellAboutToBeSelected);
             QTest::keyClick(grid.get(), Qt::Key(key));
             QCOMPARE(Highlighted(*grid), QList<QPoint>{after});
-            // A reporting grid reports each move; a key that moves nothing reports nothing.
-            QCOMPARE(about.count(), reporting && after != start ? 1 : 0);
+            // A reporting grid reports the cell each of these keys reaches, also at an edge: it
+            // said it selects, and its handler may have taken the highlight away.
+            QCOMPARE(about.count(), reporting ? 1 : 0);
         }
     }
 
@@ -179,7 +180,11 @@ class GameGridTest : public QObject {
         QVERIFY(Highlighted(*grid).isEmpty());
         QTest::keyClick(grid.get(), Qt::Key_A);
         QCOMPARE(keys.count(), 1);
+        QCOMPARE(keys.at(0).at(1).toBool(), false); // selects nothing
         QCOMPARE(about.count(), 0);
+        QTest::keyClick(grid.get(), Qt::Key_Down);
+        QCOMPARE(keys.at(1).at(1).toBool(), true);
+        QCOMPARE(about.count(), 1);
     }
 
     void highlightedCellsAndGridLinesAreDrawn() {

@@ -52,18 +52,31 @@ class MainWindowEventsTest : public QObject, test::MainWindowFixture {
         Q_UNUSED(letter);
     }
 
-    void anArrowKeyInTheRackPlaysNothingAndTheNextClickOnlyClearsTheFlag() {
+    // Every key in the rack is refused; a key that moves the selection makes that selection no
+    // move, and a key that selects nothing leaves the next click to the player.
+    void aKeyInTheRackIsRefusedAndTheNextClickPlays_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("selects");
+        QTest::newRow("Right") << int(Qt::Key_Right) << true;
+        QTest::newRow("Down") << int(Qt::Key_Down) << true;
+        QTest::newRow("Home") << int(Qt::Key_Home) << true;
+        QTest::newRow("End") << int(Qt::Key_End) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("letter") << int(Qt::Key_A) << false;
+    }
+    void aKeyInTheRackIsRefusedAndTheNextClickPlays() {
+        QFETCH(int, key);
+        QFETCH(bool, selects);
         c().RedGrid->setFocus();
         const std::string pool = state->LetterPool;
-        QTest::keyClick(c().RedGrid, Qt::Key_Right);
+        QTest::keyClick(c().RedGrid, Qt::Key(key));
         QCOMPARE(Message(), QString("Use mouse to click"));
         QCOMPARE(state->LetterPool, pool);
-        // The key's own selection cleared the flag; a second key leaves it set for the mouse.
-        QTest::keyClick(c().RedGrid, Qt::Key_A);
-        QVERIFY(state->KeyboardUsed);
-        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 2, 2));
+        // The key's own selection, if any, took the flag with it.
         QVERIFY(!state->KeyboardUsed);
-        QCOMPARE(state->LetterPool, pool);
+        QCOMPARE(c().RedGrid->CurrentCell().x() >= 0, selects);
         QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 2, 2));
         QCOMPARE(state->PoolAt(51 + 2 * 5 + 2), ' ');
     }
@@ -87,6 +100,36 @@ class MainWindowEventsTest : public QObject, test::MainWindowFixture {
         if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
         QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
         QCOMPARE(state->PoolAt(51), ' ');
+    }
+
+    // F10 gives the menu bar the keyboard as Alt does: the arrow keys walk the menus, and stop at
+    // a disabled item too (a screen reader says it is unavailable), which no key runs.
+    void f10WalksTheMenusAndReachesDisabledItems() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        c().RedGrid->setFocus();
+        QTest::mouseClick(c().RedGrid, Qt::LeftButton, {}, CellCentre(c().RedGrid, 0, 0));
+        QVERIFY(!c().DiffLev->isEnabled());
+        const int level = state->Level;
+        QTest::keyClick(c().RedGrid, Qt::Key_F10);
+        QMenuBar* bar = form->menuBar();
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), c().File1->menuAction());
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), c().Options1->menuAction());
+        QTest::keyClick(bar, Qt::Key_Down);
+        QCOMPARE(QApplication::activePopupWidget(), c().Options1);
+        QCOMPARE(c().Options1->activeAction(), c().DiffLev->menuAction());
+        QTest::keyClick(c().Options1, Qt::Key_Return);
+        QCOMPARE(QApplication::activePopupWidget(), c().Options1);
+        QCOMPARE(state->Level, level);
+        QTest::keyClick(c().Options1, Qt::Key_Down);
+        QTest::keyClick(c().Options1, Qt::Key_Down);
+        QCOMPARE(c().Options1->activeAction(), c().Nomagic);
+        QTest::keyClick(c().Options1, Qt::Key_Return);
+        QVERIFY(state->BonusMode != 0);
+        QTest::keyClick(c().Options1, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
     }
 
     void aBoardClickLeavesTheHighlightOnTheTargetSquare() {
@@ -173,6 +216,8 @@ class MainWindowEventsTest : public QObject, test::MainWindowFixture {
         QCOMPARE(Message(), QString("Word ZZZZZZQ not found in list"));
         QVERIFY(c().CheckWd->isHidden());
         QVERIFY(c().CheckWd->text().isEmpty());
+        // The keys go back to the rack, where a screen reader's player reads on.
+        QCOMPARE(form->focusWidget(), c().RedGrid);
     }
 
     void theLookUpAnswerIsPlainText() {

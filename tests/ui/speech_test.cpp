@@ -153,9 +153,11 @@ class SpeechTest : public QObject, test::MainWindowFixture {
             QCOMPARE(MissingInOrder(h.cries, h.announcements), QString());
             QCOMPARE(h.messages.last(), QString("Your turn - click a letter"));
             QVERIFY(h.messages.contains(QString("Blue played %1").arg(state->ChosenLetter)));
-            // A score is heard when it changes, and only then.
+            // A score is heard when it changes, and a move that earned nothing says so.
             QCOMPARE(Count("Red's score").size(), state->RedScore != red ? 1 : 0);
             QCOMPARE(Count("Blue's score").size(), state->BlueScore != blue ? 1 : 0);
+            QCOMPARE(Count("Red scores nothing").size(), state->RedScore == red ? 1 : 0);
+            QCOMPARE(Count("Blue scores nothing").size(), state->BlueScore == blue ? 1 : 0);
             // With what the move earned.
             if (state->RedScore != red)
                 QVERIFY(Count("Red's score")[0].contains(QString("Red's score: %1, %2 point")
@@ -213,8 +215,33 @@ class SpeechTest : public QObject, test::MainWindowFixture {
             QCOMPARE(h.announcements, QStringList{"Click left side letters only"});
         }
         h.announcements.clear();
-        form->ClearRedSelect();
+        form->ClearRedSelect(false);
         QCOMPARE(h.announcements, QStringList{"Use mouse to click"});
+    }
+
+    // A click on a rack letter that the turn's rules ignore changes nothing on screen; a reader
+    // hears why.
+    void aClickTheRulesIgnoreIsExplainedInSpeechOnly_data() {
+        QTest::addColumn<bool>("redScoring");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Blue's move") << false << "Not played: it is Blue's turn";
+        QTest::newRow("Red's move") << true << "Not played: your letter is still being scored";
+    }
+    void aClickTheRulesIgnoreIsExplainedInSpeechOnly() {
+        QFETCH(bool, redScoring);
+        QFETCH(QString, heard);
+        test::SetReaderActive(true);
+        form->Initialize();
+        state->RedMayPlay = false;
+        state->RedScoring = redScoring;
+        const std::string pool = state->LetterPool;
+        const QString shown = c().Label11->text();
+        h.announcements.clear();
+        const QPoint letter = ALetter();
+        form->RedSelect(letter.x(), letter.y());
+        QCOMPARE(h.announcements, QStringList{heard});
+        QCOMPARE(c().Label11->text(), shown);
+        QCOMPARE(state->LetterPool, pool);
     }
 
     // The words a move finds are shown one more at a time: the list is heard once, whole, and

@@ -159,6 +159,21 @@ class StatsWindowTest : public QObject {
         QCOMPARE(f.Table(), kMixedTable);
     }
 
+    // A screen reader reads each row whole, category and all, as its caption's name; a reading
+    // renames them.
+    void EachRowIsNamedByWhatItShows() {
+        StatsFixture f(kZeros);
+        f.Reactivate(kMixed);
+        QCOMPARE(
+            f.Label(6)->accessibleName(),
+            QString("Hard, no bonus squares: high score 10, played 3, won 2, 66.7 percent won"));
+        QCOMPARE(
+            f.Label(13)->accessibleName(),
+            QString("Easy, with bonus squares: high score 0, played 4, won 0, 0.0 percent won"));
+        QCOMPARE(f.Label(14)->accessibleName(),
+                 QString("All games: high score 20, played 37, won 7, 18.9 percent won"));
+    }
+
     void TheLocaleGivesTheDecimalSeparator() {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
