@@ -5,16 +5,23 @@
 #include <QDBusMessage>
 #include <QObject>
 #include <QVariantMap>
+#ifdef ZUK_ASK_BRIDGE_AGAIN
 #include <QtCore/private/qobject_p_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#endif
 
 #include "reader/reader_listening.h"
 
 namespace zuk::reader {
 
 namespace {
+
+#ifdef ZUK_ASK_BRIDGE_AGAIN
+// Qt 6.4 reads the status only as the program starts, so its bridge has to be asked again (the
+// releases up to 6.7 are taken alike).
+constexpr bool kAskBridgeAgain = true;
 
 // The object through which Qt's bridge connects to the accessibility bus: it reads the status
 // in a slot of this name, and tells the bridge by a signal the bridge is connected to.
@@ -35,6 +42,10 @@ QObject* BridgeConnection(QObject* bridge) {
             return c->sender;
     return nullptr;
 }
+#else
+// From Qt 6.8 on the toolkit's bridge follows the status itself.
+constexpr bool kAskBridgeAgain = false;
+#endif
 
 class StatusWatch : public QObject {
     Q_OBJECT
@@ -54,6 +65,7 @@ class StatusWatch : public QObject {
 } // namespace
 
 bool JoinAccessibilityBus() {
+#ifdef ZUK_ASK_BRIDGE_AGAIN
     QObject* bridge = Bridge();
     // Where the desktop publishes the bus's address on the X root window, the toolkit connects to
     // it at start and turns on before the bridge listens: the bridge never hears it, and reading
@@ -62,9 +74,13 @@ bool JoinAccessibilityBus() {
         return QMetaObject::invokeMethod(bridge, "enabledChanged", Q_ARG(bool, true));
     QObject* connection = BridgeConnection(bridge);
     return connection && QMetaObject::invokeMethod(connection, "serviceRegistered");
+#else
+    return false;
+#endif
 }
 
 void FollowLateReader(QObject& owner) {
+    if (!kAskBridgeAgain) return;
     auto* watch = new StatusWatch(&owner);
     QDBusConnection::sessionBus().connect(
         QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),

@@ -7,7 +7,8 @@ ZUK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export ZUK_ROOT
 
 # Packages to build and run the game.
-# qt6-base-private-dev: a screen reader started after the game needs Qt's bridge asked again.
+# qt6-base-private-dev: before Qt 6.8 a screen reader started after the game needs Qt's bridge
+# asked again; with any Qt some window tests reach into Qt's private accessibility classes.
 ZUK_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
     fonts-comic-neue fonts-liberation fonts-dejavu-core)
 # Packages for the tests and benchmarks on top of those.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -76,6 +77,14 @@ QString DecodeLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// The desktop's languages, most wanted first ("de-DE", "fr").
+std::vector<std::string> PlayersLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        languages.push_back(tag.toStdString());
+    return languages;
+}
+
 } // namespace
 
 Form2::Form2(std::filesystem::path dir, QWidget* parent)
@@ -139,7 +148,7 @@ void Form2::ShowText() {
     try {
         Memo1->clear();
         try {
-            ReadHelpText(dir_, lines);
+            ReadHelpText(dir_, lines, HelpFileName(dir_, PlayersLanguages()));
         } catch (...) {
             ShowLines(lines); // the lines read before a failure are shown too
             throw;

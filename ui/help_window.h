@@ -13,7 +13,8 @@ class QShowEvent;
 
 namespace zuk::ui {
 
-// The help window: shows the help text file of the working folder, read again at every showing.
+// The help window: shows the help text file of the working folder in the desktop's language
+// (ZukHelp.de for German, say; ZukHelp itself when there is none), read again at every showing.
 class Form2 : public QWidget {
     Q_OBJECT
   public:

@@ -103,5 +103,55 @@ TEST(ReadHelpText, FailuresThrowThePlayersTextAndLeaveNoStaleLines) {
     }
 }
 
+TEST(HelpFileName, FollowsThePlayersLanguagesToAFileTheFolderHolds) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files; // besides ZukHelp
+        std::vector<std::string> languages;
+        const char* chosen;
+    };
+    const std::vector<Case> cases = {
+        {"language alone", {"ZukHelp.de"}, {"de"}, "ZukHelp.de"},
+        {"territory falls back to the language", {"ZukHelp.de"}, {"de-AT"}, "ZukHelp.de"},
+        {"territory first where there is one",
+         {"ZukHelp.de", "ZukHelp.de_CH"},
+         {"de-CH"},
+         "ZukHelp.de_CH"},
+        {"underscore tag", {"ZukHelp.fr"}, {"fr_CA"}, "ZukHelp.fr"},
+        {"first language with a file", {"ZukHelp.fr"}, {"nl-NL", "fr-FR"}, "ZukHelp.fr"},
+        {"English before it wins", {"ZukHelp.fr"}, {"en-GB", "fr"}, "ZukHelp"},
+        {"no file for the language", {"ZukHelp.fr"}, {"de-DE"}, "ZukHelp"},
+        {"no languages", {"ZukHelp.fr"}, {}, "ZukHelp"},
+        {"C locale", {"ZukHelp.C"}, {"C"}, "ZukHelp"},
+        {"dangling link is none", {}, {"de"}, "ZukHelp"},
+        {"not a tag: path", {"ZukHelp.de"}, {"../ZukHelp.de", "de/../de"}, "ZukHelp"},
+        {"not a tag: empty part", {"ZukHelp.de_"}, {"de-", "-de"}, "ZukHelp"},
+        {"not a tag: digit in the language", {"ZukHelp.d1"}, {"d1"}, "ZukHelp"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        dir.Write(kHelpFileName, "English\n");
+        for (const std::string& file : c.files)
+            dir.Write(file, "other\n");
+        if (c.files.empty()) std::filesystem::create_symlink(dir / "nowhere", dir / "ZukHelp.de");
+        EXPECT_EQ(HelpFileName(dir.path(), c.languages), c.chosen) << c.name;
+    }
+}
+
+TEST(ReadHelpText, ReadsTheFileNamedAndNamesItInAFailure) {
+    test::TempDir dir;
+    dir.Write("ZukHelp.fr", "Le but\n");
+    Lines lines;
+    ReadHelpText(dir.path(), lines, "ZukHelp.fr");
+    EXPECT_EQ(lines, Lines{"Le but"});
+    std::filesystem::create_directory(dir / "ZukHelp.de");
+    try {
+        ReadHelpText(dir.path(), lines, "ZukHelp.de");
+        ADD_FAILURE() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.detail(), "ZukHelp.de");
+    }
+}
+
 } // namespace
 } // namespace zuk

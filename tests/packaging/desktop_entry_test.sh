@@ -1,7 +1,8 @@
 #!/bin/sh
 # The installed menu entry starts the installed launcher by its full path, so it works where the
 # session's PATH lacks the launcher's folder (Debian's /usr/games): desktops hide an entry whose
-# TryExec or Exec program they cannot find. Installs the packaging folder into a temporary root.
+# TryExec or Exec program they cannot find. The entry, the metainfo and the help speak each
+# language the game speaks. Installs the packaging folder into a temporary root.
 # Usage: desktop_entry_test.sh CMAKE PACKAGING_BUILD_FOLDER
 set -u
 cmake=$1
@@ -31,5 +32,20 @@ for key in TryExec Exec; do
         echo "FAILED: $key=$program is not the launcher"
         failures=$((failures + 1))
     fi
+done
+metainfo=$(find "$work/root" -path '*/share/metainfo/*.metainfo.xml')
+grep -q '<translation type="qt">zuk</translation>' "$metainfo" ||
+    { echo "FAILED: the metainfo names no Qt catalogue"; failures=$((failures + 1)); }
+for lang in de fr; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$entries" ||
+            { echo "FAILED: the entry has no $key[$lang]"; failures=$((failures + 1)); }
+    done
+    for tag in summary p li; do
+        grep -q "<$tag xml:lang=\"$lang\">" "$metainfo" ||
+            { echo "FAILED: the metainfo has no $tag in $lang"; failures=$((failures + 1)); }
+    done
+    [ -n "$(find "$work/root" -path "*/zuk/ZukHelp.$lang" -type f)" ] ||
+        { echo "FAILED: no ZukHelp.$lang installed"; failures=$((failures + 1)); }
 done
 [ "$failures" -eq 0 ] && echo "the entry starts $program"

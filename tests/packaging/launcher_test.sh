@@ -28,11 +28,14 @@ check() { # description, then a command that must succeed
 same() { cmp -s -- "$1" "$2"; }
 holds() { [ "$(cat -- "$1")" = "$2" ]; }
 
-# Data as installed, each file with its own text so a mix-up shows.
+# Data as installed, each file with its own text so a mix-up shows: the word lists, the help in
+# each language, the results.
+lists="L3.wri L4.wri L5.wri L6.wri L7.wri"
+helps="ZukHelp ZukHelp.de ZukHelp.fr"
 data="$tmp/installed data"
 mkdir -p "$data"
 write_data() { # version
-    for f in L3.wri L4.wri L5.wri L6.wri L7.wri ZukHelp sta.dat; do
+    for f in $lists $helps sta.dat; do
         printf '%s %s\n' "$f" "$1" >"$data/$f"
     done
 }
@@ -63,7 +66,7 @@ started_in() { [ "$(head -n 1 "$FAKE_OUT")" = "$1" ]; }
 folder="$home/.local/share/zuk"
 check "first start succeeds" run "$launcher"
 check "game started in the player's folder" started_in "$folder"
-for f in L3.wri L4.wri L5.wri L6.wri L7.wri ZukHelp sta.dat; do
+for f in $lists $helps sta.dat; do
     check "$f copied" same "$data/$f" "$folder/$f"
 done
 leftovers() { find "$folder" -name '.*' ! -name .installed.sha256 ! -name .kept.sha256; }
@@ -74,7 +77,7 @@ check "no temporary files left" [ -z "$(leftovers)" ]
 printf '0/0/0/0/0/0/0/0/0/57/1/1/0/0/0/0/0/0/' >"$folder/sta.dat"
 write_data v2
 check "second start succeeds" run "$launcher" 2>"$tmp/err"
-for f in L3.wri L4.wri L5.wri L6.wri L7.wri ZukHelp; do
+for f in $lists $helps; do
     check "$f refreshed" same "$data/$f" "$folder/$f"
 done
 check "sta.dat not overwritten" holds "$folder/sta.dat" "0/0/0/0/0/0/0/0/0/57/1/1/0/0/0/0/0/0/"
@@ -85,34 +88,47 @@ check "nothing said when nothing was edited" [ ! -s "$tmp/err" ]
 check "start with an empty sta.dat" run "$launcher"
 check "empty sta.dat kept" [ ! -s "$folder/sta.dat" ]
 
-# The player edits a list and the help; an update comes: the edits are kept and said once, the
-# untouched lists are refreshed, and deleting an edited file brings the installed one back.
+# The player edits a list and the help in two languages; an update comes: the edits are kept and
+# said once, the untouched files are refreshed, and deleting an edited file brings the installed
+# one back.
+edited_helps="ZukHelp ZukHelp.fr"
 printf 'MY\nOWN\n' >"$folder/L4.wri"
-printf 'my help\n' >"$folder/ZukHelp"
+for f in $edited_helps; do
+    printf 'my %s\n' "$f" >"$folder/$f"
+done
 write_data v3
 check "start after edits and an update" run "$launcher" 2>"$tmp/err"
 check "edited list kept" holds "$folder/L4.wri" "MY
 OWN"
-check "edited help kept" holds "$folder/ZukHelp" "my help"
-for f in L3.wri L5.wri L6.wri L7.wri; do
+for f in $edited_helps; do
+    check "edited $f kept" holds "$folder/$f" "my $f"
+    check "notice names $f" grep -q "using your own $f in" "$tmp/err"
+done
+for f in L3.wri L5.wri L6.wri L7.wri ZukHelp.de; do
     check "untouched $f refreshed beside the edits" same "$data/$f" "$folder/$f"
 done
-check "one line for each kept file" [ "$(wc -l <"$tmp/err")" -eq 2 ]
+check "one line for each kept file" [ "$(wc -l <"$tmp/err")" -eq 3 ]
 check "notice names the list and the way back" \
     grep -q "using your own L4.wri in $folder; delete it" "$tmp/err"
-check "notice names the help" grep -q "using your own ZukHelp" "$tmp/err"
 write_data v4
 check "next start" run "$launcher" 2>"$tmp/err"
-check "edited list still kept after another update" holds "$folder/ZukHelp" "my help"
+for f in $edited_helps; do
+    check "edited $f still kept after another update" holds "$folder/$f" "my $f"
+done
 check "the notice is not repeated" [ ! -s "$tmp/err" ]
 printf 'MY\nOWN\nWORDS\n' >"$folder/L4.wri"
 check "start after a second edit" run "$launcher" 2>"$tmp/err"
 check "a new edit is said again" grep -q "using your own L4.wri" "$tmp/err"
 check "but not the unchanged help" [ "$(wc -l <"$tmp/err")" -eq 1 ]
-rm "$folder/L4.wri" "$folder/ZukHelp"
+rm "$folder/L4.wri"
+for f in $edited_helps; do
+    rm "$folder/$f"
+done
 check "start after deleting the edited files" run "$launcher" 2>"$tmp/err"
 check "deleted list back from the installed one" same "$data/L4.wri" "$folder/L4.wri"
-check "deleted help back from the installed one" same "$data/ZukHelp" "$folder/ZukHelp"
+for f in $edited_helps; do
+    check "deleted $f back from the installed one" same "$data/$f" "$folder/$f"
+done
 check "no notice for the restored files" [ ! -s "$tmp/err" ]
 write_data v5
 check "start after one more update" run "$launcher"
@@ -156,20 +172,35 @@ rm -f "$folder/L5.wri"
 
 # A word list or help text that is no file to read, or larger than the game reads, is left for
 # the game to report: the start neither reads it nor waits for it.
+# A help text just over its bound is one the game refuses, so it is not read either, and nothing
+# is said of it as of a player's copy.
 for case in fifo zero sparse; do
-    rm -f "$folder/L4.wri" "$folder/ZukHelp" "$FAKE_OUT"
+    rm -f "$FAKE_OUT"
+    for f in L4.wri $helps; do
+        rm -f "$folder/$f"
+    done
+    for f in $helps; do
+        case $case in
+        fifo) mkfifo "$folder/$f" ;;
+        zero) ln -s /dev/zero "$folder/$f" ;;
+        sparse) truncate -s 65537 "$folder/$f" ;;
+        esac
+    done
     case $case in
-    fifo) mkfifo "$folder/L4.wri" "$folder/ZukHelp" ;;
-    zero) ln -s /dev/zero "$folder/L4.wri" && ln -s /dev/zero "$folder/ZukHelp" ;;
-    sparse) truncate -s 64G "$folder/L4.wri" && truncate -s 65537 "$folder/ZukHelp" ;;
+    fifo) mkfifo "$folder/L4.wri" ;;
+    zero) ln -s /dev/zero "$folder/L4.wri" ;;
+    sparse) truncate -s 64G "$folder/L4.wri" ;;
     esac
     timeout 20 env -u XDG_DATA_HOME HOME="$home" ZUK_PROGRAM="$program" ZUK_DATA="$data" \
-        "$launcher" 2>/dev/null
+        "$launcher" 2>"$tmp/err"
     check "start with a $case list and help" [ $? -eq 0 ]
+    check "nothing said of a $case help" [ -z "$(grep ZukHelp "$tmp/err")" ]
     check "the game ran with a $case list and help" started_in "$folder"
     check "the $case list left in place" [ -e "$folder/L4.wri" ] || [ -L "$folder/L4.wri" ]
 done
-rm -f "$folder/L4.wri" "$folder/ZukHelp"
+for f in L4.wri $helps; do
+    rm -f "$folder/$f"
+done
 
 # A record that cannot be replaced stops the start with a message, before the game runs and
 # without leaving temporary files.
@@ -221,7 +252,9 @@ rm -rf "$home/.local"
 env -u XDG_DATA_HOME -u ZUK_PROGRAM -u ZUK_DATA HOME="$home" PATH="$tmp/path:$PATH" zuk
 check "installed launcher runs from the PATH" [ $? -eq 0 ]
 check "installed launcher starts the game in the folder" started_in "$folder"
-check "installed launcher copies the installed data" same "$data/ZukHelp" "$folder/ZukHelp"
+for f in $helps; do
+    check "installed launcher copies the installed $f" same "$data/$f" "$folder/$f"
+done
 
 # The script from the source tree runs with the two variables and refuses without them.
 check "source launcher with the variables" run sh "$source_launcher"

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,6 +143,25 @@ class HelpWindowTest : public QObject {
             f.WriteHelp(c.bytes);
             f.form.show();
             QVERIFY2(f.Shown() == c.shown, c.name);
+        }
+    }
+
+    // The help shipped in each language shows as written: its accented letters as UTF-8 (one
+    // stray 8-bit byte would turn every accent of the file into two wrong letters).
+    void ShippedHelpShowsAsWrittenInEveryLanguage() {
+        const std::filesystem::path data = std::filesystem::path(ZUK_SOURCE_DIR) / "data";
+        for (const char* name : {"ZukHelp", "ZukHelp.de", "ZukHelp.fr"}) {
+            QFile file(QString::fromStdString((data / name).string()));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(std::uintmax_t(bytes.size()) <= kMaxHelpFileBytes, name);
+            HelpFixture f;
+            f.WriteHelp(bytes.toStdString());
+            f.form.show();
+            // The text box gives its no-break spaces (French, before a colon) as plain ones.
+            QVERIFY2(f.Shown() == QString::fromUtf8(bytes).chopped(1).replace(QChar::Nbsp, ' '),
+                     name);
+            QVERIFY2(f.reports.empty(), name);
         }
     }
 
