@@ -52,6 +52,7 @@ low=()
 run_ctest() { # half folder log [ctest arguments...]
     local half=$1 folder=$2 log=$3 status=0
     shift 3
+    mkdir -p "$(dirname "$log")"
     "${low[@]}" ctest --test-dir "$folder" --output-on-failure "$@" 2>&1 | tee "$log" || status=$?
     record_failures "$half" "$log" "$status"
 }
@@ -61,6 +62,7 @@ background=()
 start_ctest() { # half folder log [ctest arguments...]
     local half=$1 folder=$2 log=$3
     shift 3
+    mkdir -p "$(dirname "$log")"
     (ctest --test-dir "$folder" --output-on-failure "$@" >"$log" 2>&1) &
     background+=("$!|$half|$log")
 }
