@@ -37,7 +37,7 @@ started=$SECONDS
 # theirs alone: each run's output is read instead.
 record_failures() { # half log status
     local listed
-    listed="$(sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]\+ - \(.*\) (.*)$/\1/p' "$2")"
+    listed="$(sed -n '/^The following tests FAILED:/,$s/^[[:space:]]*[0-9]\+ - \(.*\) (.*)$/\1/p' "$2" 2>/dev/null || true)"
     if [ -n "$listed" ]; then
         while IFS= read -r test; do failures+=("$1: $test"); done <<<"$listed"
     elif [ "$3" -ne 0 ]; then
