@@ -5,6 +5,10 @@ connect() loads the client library once the private buses are in place; the help
 the modules it loaded.
 """
 
+import time
+
+from desktop import fail
+
 Atspi = None
 GLib = None
 
@@ -58,3 +62,37 @@ def game_app():
             app.set_cache_mask(Atspi.Cache.NONE)
             return app
     return None
+
+
+def until(what, seconds, check, step=0.1):
+    """Polls check(), delivering the events that arrive between, until it returns a true value;
+    fails naming what was awaited."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump_events()
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail(f"timed out after {seconds} s waiting for {what}")
+        time.sleep(step)
+
+
+def labelled(app, description):
+    node = find(app, lambda n: n.get_description() == description)
+    if node is None:
+        fail(f"no label '{description}' on the accessibility bus")
+    return node
+
+
+def named(app, name):
+    node = find(app, lambda n: n.get_name() == name)
+    if node is None:
+        fail(f"nothing named '{name}' on the accessibility bus")
+    return node
+
+
+def shown_text(name, description):
+    """A label's text as shown: its name without the leading 'Description: ' if it has one."""
+    prefix = description + ": "
+    return name[len(prefix):] if name.startswith(prefix) else name

@@ -8,39 +8,24 @@ set -euo pipefail
 
 program="$(realpath "$1")"
 data="$(realpath "$2")"
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work="$(mktemp -d)"
-game=""
-xvfb=""
-cleanup() {
-    local pid
-    for pid in $game $xvfb; do
-        if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
-xvfb=$!
-read -r -t 30 number <"$work/displayfd" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$number"
+source "$(dirname "$(realpath "$0")")/desktop.sh"
+zuk_desktop_init Xvfb xdotool dbus-daemon
+zuk_start_display
+zuk_start_session_bus
+work="$ZUK_WORK/game"
+mkdir "$work"
 
 # Twenty-five folders of 200 characters, entered one by one: no path names the deepest whole.
 name="$(printf 'f%.0s' $(seq 200))"
 (
     cd "$work"
     for _ in $(seq 25); do mkdir "$name" && cd "$name"; done
-    cp "$data"/L[3-7].wri "$data"/ZukHelp .
-    printf '0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/' >sta.dat
+    zuk_seed_game_folder . "$data"
     echo "working folder path: $(pwd | wc -c) bytes"
-    QT_QPA_PLATFORM=xcb exec "$program" >"$work/game.log" 2>&1
+    exec "$program" >"$work/game.log" 2>&1
 ) &
 game=$!
+zuk_track "$game"
 
 window="$(timeout 30 xdotool search --sync --onlyvisible --name '^  ZUK !!$' | head -1)" ||
     { echo "FAIL: the game window did not appear"; exit 1; }

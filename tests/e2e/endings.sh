@@ -21,21 +21,10 @@ ping_seconds="${ZUK_E2E_PING_SECONDS:-5}"
 # by a whole factor (the package build does), and they still catch a game that hangs.
 scale="${ZUK_E2E_TIME_SCALE:-1}"
 [[ $scale =~ ^[1-9][0-9]*$ ]] || { echo "FAIL: ZUK_E2E_TIME_SCALE must be a whole number"; exit 1; }
-for tool in Xvfb xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+source "$here/desktop.sh"
+zuk_desktop_init Xvfb xdotool python3 dbus-daemon
+work="$ZUK_WORK"
+zuk_start_session_bus
 
 failures=0
 fail() {
@@ -51,14 +40,8 @@ counted="0/0/0/0/0/0/0/0/0/50/1/1/0/0/0/0/0/0/" # the game, on Hard with bonus s
 start() { # kept|waiting, hold|free
     folder="$(mktemp -d "$work/game.XXXXXX")"
     printf '%s' "$zeros" >"$folder/sta.dat"
-    mkfifo "$folder/.displayfd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/.displayfd" \
-        2>"$folder/.xvfb.log" &
-    xvfb=$!
-    pids+=("$xvfb")
-    local number
-    read -r -t 30 number <"$folder/.displayfd" || { fail "Xvfb did not start"; return 1; }
-    export DISPLAY=":$number"
+    zuk_start_display || { fail "Xvfb did not start"; return 1; }
+    xvfb=$ZUK_DISPLAY_PID
     holder=""
     if [ "$2" = hold ]; then
         python3 -c 'import fcntl, os, sys, time
@@ -67,14 +50,14 @@ fcntl.flock(fd, fcntl.LOCK_EX)
 open(sys.argv[2], "w").close()
 time.sleep(600)' "$folder" "$folder/.locked" &
         holder=$!
-        pids+=("$holder")
+        zuk_track "$holder"
         until [ -e "$folder/.locked" ]; do sleep 0.05; done
     fi
     # A job started in the background ignores SIGINT unless told otherwise, as from a terminal.
-    (cd "$folder" && QT_QPA_PLATFORM=xcb exec env --default-signal=INT "$probe" "$1" \
+    (cd "$folder" && exec env --default-signal=INT "$probe" "$1" \
         >"$folder/.out" 2>"$folder/.err") &
     game=$!
-    pids+=("$game")
+    zuk_track "$game"
     window="$(timeout 30 xdotool search --sync --onlyvisible --name '^  ZUK !!$' | head -1)" ||
         { fail "the window did not appear"; return 1; }
     # The finished game's save begins half a second after the window shows.
@@ -83,10 +66,7 @@ time.sleep(600)' "$folder" "$folder/.locked" &
 }
 
 stop() {
-    local pid
-    for pid in $holder $game $xvfb; do
-        if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-    done
+    zuk_stop "$holder" "$game" "$xvfb"
 }
 
 # Waits for the probe to end; sets tenths to how long that took in tenths of a second (300 when

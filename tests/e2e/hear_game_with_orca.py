@@ -1,12 +1,11 @@
 #!/usr/bin/python3
 """Plays a few moves with the mouse while the screen reader Orca runs, and checks what it said.
 
-Run it inside a session bus of its own: dbus-run-session -- hear_game_with_orca.py PROGRAM DATA.
-It starts a virtual X server, the accessibility bus, speech-dispatcher speaking through its
-`dummy` module into an ALSA null device (so no sound card is needed), and Orca with settings of
-its own; every home and runtime folder lies in the test's temporary folder. What Orca speaks is
-read from speech-dispatcher's log: each text handed to the output module is exactly what a real
-synthesizer would be asked to say.
+    hear_game_with_orca.py PROGRAM DATA
+It starts a desktop of its own (orca_desktop.py): a session bus, a virtual X server, the
+accessibility bus, speech-dispatcher speaking through its `dummy` module, and Orca with settings
+of its own; every home and runtime folder lies in the test's temporary folder. What Orca speaks
+is read from speech-dispatcher's log.
 
 The game runs in a scratch copy of the data. Three exchanges are played by clicks on Red's rack:
 - every text shown on the message line, every cry, every new score and, once the roaming square
@@ -22,7 +21,7 @@ A player who cannot see the screen is followed too:
 - with Red's rack focused, the arrow keys go over all 25 cells, each spoken with its letter, row
   and column (a row that the focus enters is read whole), none refused, and a key at the rack's edge, which moves nothing, is spoken too;
   Orca's left click (KP_Divide) on the cell reached plays that letter without Orca reporting a
-  failure, other than its own misreading of the pointer (see Desktop.pointer_misses);
+  failure, other than its own misreading of the pointer (see OrcaDesktop.pointer_misses);
 - Alt opens the menu bar and Escape leaves it without costing the next click;
 - the error box's text is spoken for every click refused while Blue's square roams.
 All failures found are listed at the end; what Orca said over each exchange and the slowest
@@ -32,43 +31,26 @@ ZUK_E2E_SCREENSHOT=file.png keeps a picture of the window taken in a pause while
 game.
 """
 
-import html
 import os
 import re
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-sys.dont_write_bytecode = True  # the shared module below lies in the source tree: leave it as it is
-from atspi_client import children, find, game_app, pump_events, walk  # noqa: E402
+sys.dont_write_bytecode = True  # the shared modules lie in the source tree: leave it as it is
+from atspi_client import children, find, game_app, labelled, named, pump_events, shown_text, walk  # noqa: E402
 import atspi_client  # noqa: E402
+from desktop import Stop, fail  # noqa: E402
+from orca_desktop import (SPEECH_DELAY, Listener, OrcaDesktop, heard, heard_in_order,  # noqa: E402
+                          need_tools, problem, problems, start_game)
 
 ANSWER_LIMIT = 0.3  # seconds a screen reader may wait for an answer from the game
-SPEECH_DELAY = 6.0  # seconds allowed for Orca to speak what the game has just told it
 TOTAL_LIMIT = 330  # seconds for the whole test, set-up included
 ERROR_TEXT = "Wait for the square to stop before clicking"
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
 
 Atspi = None
 GLib = None
-problems = []
 started_at = time.monotonic()
-
-
-class Stop(Exception):
-    """A failure after which the run cannot go on."""
-
-
-def fail(message):
-    raise Stop(message)
-
-
-def problem(message):
-    """A failed check that does not stop the run, so that one run shows every fault."""
-    print(f"problem: {message}", flush=True)
-    problems.append(message)
 
 
 def check_time(what):
@@ -76,250 +58,7 @@ def check_time(what):
         fail(f"out of time ({TOTAL_LIMIT} s) while waiting for {what}")
 
 
-# --- the private desktop -----------------------------------------------------------------------
-
-ALSA_NULL = "pcm.!default { type null }\nctl.!default { type hw card 0 }\n"
-
-
-class Desktop:
-    """Xvfb, the accessibility bus, speech-dispatcher and Orca, with folders of their own."""
-
-    def __init__(self, work):
-        self.work = work
-        self.processes = []
-        home = os.path.join(work, "home")
-        runtime = os.path.join(work, "run")
-        self.speech_log = os.path.join(work, "speech", "speech-dispatcher.log")
-        self.speech = SpeechLog(self.speech_log)
-        # Orca's debug log tells why it reported a failure; always written, kept on request.
-        self.orca_debug = os.path.realpath(os.environ.get("ZUK_E2E_ORCA_DEBUG") or
-                                           os.path.join(work, "orca-debug.txt"))
-        config = os.path.join(home, ".config")
-        for folder in (home, runtime, os.path.dirname(self.speech_log),
-                       os.path.join(config, "speech-dispatcher"), os.path.join(work, "orca")):
-            os.makedirs(folder, mode=0o700, exist_ok=True)
-        # ALSA reads ~/.asoundrc: the dummy module plays its sound into nothing.
-        with open(os.path.join(home, ".asoundrc"), "w") as f:
-            f.write(ALSA_NULL)
-        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as f:
-            f.write(f'LogLevel 5\nLogDir "{os.path.dirname(self.speech_log)}"\n'
-                    'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
-                    'AudioOutputMethod "alsa"\n')
-        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config,
-                        XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                        XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_RUNTIME_DIR=runtime,
-                        GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LANGUAGE="")
-        self.env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the reader must switch it on
-
-    def start(self, args, log_name, env=None, **kwargs):
-        log = open(os.path.join(self.work, log_name), "w")
-        process = subprocess.Popen(args, env=env or self.env, stdout=log,
-                                   stderr=subprocess.STDOUT, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def start_display(self):
-        read_end, write_end = os.pipe()
-        # -noreset: as a desktop's X server, which always has clients, it keeps the root
-        # window's properties (the accessibility bus's address) when its last client leaves.
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        if not number:
-            fail("Xvfb did not start")
-        self.env["DISPLAY"] = f":{number}"
-        os.environ["DISPLAY"] = self.env["DISPLAY"]
-
-    def start_bus(self):
-        """The accessibility bus and the speech server, as a desktop runs them before any
-        reader starts; once."""
-        if getattr(self, "bus_started", False):
-            return
-        self.bus_started = True
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "atspi.log")
-        self.start(["speech-dispatcher", "--run-single", "--timeout", "0"], "speechd.out")
-
-    def start_reader(self):
-        self.start_bus()
-        # Orca looks for the user's other Orcas by process name across the whole machine: with
-        # --replace it kills them (the user's own screen reader, or this test running in another
-        # build), without it it will not start beside one. This one lives on buses of its own, so
-        # it runs under the interpreter's name, which no Orca looks for, and its own search
-        # (pgrep) finds nothing.
-        stub = os.path.join(self.work, "bin", "pgrep")
-        os.makedirs(os.path.dirname(stub), exist_ok=True)
-        with open(stub, "w") as f:
-            f.write("#!/bin/sh\nexit 1\n")
-        os.chmod(stub, 0o755)
-        env = dict(self.env, PATH=os.path.dirname(stub) + os.pathsep + self.env["PATH"])
-        orca = [sys.executable, shutil.which("orca"), "--user-prefs",
-                os.path.join(self.work, "orca")]
-        orca.append("--debug-file=" + self.orca_debug)
-        self.start(orca, "orca.log", env=env)
-        deadline = time.monotonic() + 60
-        while not any("screen reader on" in u.lower() for u in self.speech.read()):
-            if time.monotonic() > deadline:
-                fail("Orca did not say that it is on within 60 s; its output:\n" +
-                     open(os.path.join(self.work, "orca.log")).read()[-2000:])
-            for process in self.processes:
-                if process.poll() is not None:
-                    program = process.args[1 if process.args[0] == sys.executable else 0]
-                    fail(f"{os.path.basename(program)} ended with status {process.returncode}")
-            time.sleep(0.2)
-
-    def pointer_misses(self):
-        """How often Orca found the pointer where it was right after asking the registry for a
-        click. The click is made all the same, but Orca then says "Could not find current
-        location": its check reads the pointer from its own X connection, which the X server can
-        answer before it has taken in the registry's motion, more often on a busy machine."""
-        try:
-            with open(self.orca_debug, errors="replace") as f:
-                return f.read().count("Mouse event possible failure. Pointer didn't move")
-        except FileNotFoundError:
-            return 0
-
-    def xdotool(self, *args):
-        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=20)
-
-    # Keypad keys by the names the X keymap gives their keys.
-    KEYPAD = {"KP_Divide": "KPDV", "KP_Enter": "KPEN"}
-
-    def key(self, name):
-        """Presses a key as the player does. xdotool presses the first key that carries the
-        symbol at any level, holding what that level needs: under Debian unstable's X server
-        (21.1.25) that is Alt for KP_Divide, and Orca's click turned into Alt+/. A keypad key is therefore pressed
-        by its own key code, with no modifier, through the accessibility bus's key synthesis."""
-        if name not in self.KEYPAD:
-            self.xdotool("key", name)
-            return
-        if not hasattr(self, "keycodes"):
-            keymap = subprocess.run(["xkbcomp", "-xkb", self.env["DISPLAY"], "-"],
-                                    env=self.env, capture_output=True, text=True, check=True,
-                                    timeout=20).stdout
-            self.keycodes = {key: int(code) for key, code in
-                             re.findall(r"^\s*<(\w+)>\s*=\s*(\d+);", keymap, re.M)}
-        code = self.keycodes.get(self.KEYPAD[name])
-        if code is None:
-            fail(f"the X keymap has no key <{self.KEYPAD[name]}> for {name}")
-        atspi_client.Atspi.generate_keyboard_event(code, None,
-                                                   atspi_client.Atspi.KeySynthType.PRESSRELEASE)
-
-    def grab(self, window, keep=None):
-        """The window's pixels; keep names a picture file to write them to as well."""
-        pixels = subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
-                                env=self.env, capture_output=True, check=True, timeout=20).stdout
-        if keep:
-            subprocess.run(["import", "-window", str(window), keep], env=self.env, check=True,
-                           timeout=20)
-        return pixels
-
-    def stop(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-
-
-# --- what Orca said ----------------------------------------------------------------------------
-
-# A text is sent as SSML; from Orca 49 on a single character is sent on its own after a CHAR
-# command (and a key's name after KEY), each in a line of the log of its own.
-SENT = re.compile(r"Command sent to output module: \|(?:<speak>(.*?)</speak>\||(?:CHAR|KEY)\n"
-                  r"\|.*?Command sent to output module: \|([^|\n]*)\|)", re.S)
-OPENED = re.compile(r"Command sent to output module: \|(?:<speak>|CHAR\n|KEY\n)")
-
-
-class SpeechLog:
-    """Every text handed to the output module so far, marks and markup taken out. The log is
-    long (every step of speech-dispatcher's work), so it is read on from where it was left."""
-
-    def __init__(self, path):
-        self.path = path
-        self.offset = 0
-        self.pending = ""
-        self.utterances = []
-
-    def read(self):
-        try:
-            with open(self.path, errors="replace") as f:
-                f.seek(self.offset)
-                new = f.read()
-                self.offset = f.tell()
-        except FileNotFoundError:
-            return self.utterances
-        text = self.pending + new
-        end = 0
-        for match in SENT.finditer(text):
-            spoken = match.group(1) if match.group(1) is not None else match.group(2)
-            self.utterances.append(
-                " ".join(html.unescape(re.sub(r"<[^>]*>", "", spoken)).split()))
-            end = match.end()
-        rest = text[end:]
-        opened = OPENED.search(rest)
-        # Keep an utterance still being written, or enough to find the start of the next one.
-        self.pending = rest[opened.start():] if opened else rest[-len("Command sent to output module: |<speak>"):]
-        return self.utterances
-
-
-def words(text):
-    """Text as compared with speech: case, punctuation and spacing do not matter."""
-    return " ".join(re.findall(r"[a-z0-9]+", text.lower()))
-
-
-def heard(utterances, text):
-    """Whether the words of text were said in a row, anywhere in one utterance."""
-    wanted = words(text)
-    return any(f" {wanted} " in f" {words(u)} " for u in utterances)
-
-
-def in_sentences(text):
-    """Text with its sentence ends marked: "| your turn click a letter | row 3 |". A sentence
-    ends at . ! or ? before a capital, so that Orca's own role words ("ZUK !! frame") stay
-    with the name before them."""
-    parts = re.split(r"(?<=[.!?])\s+(?=[A-Z])", text.strip())
-    return "| " + " | ".join(words(p) for p in parts) + " |"
-
-
-def heard_whole(utterances, text):
-    """Whether text was said as whole sentences of one utterance, not as a part of one."""
-    wanted = in_sentences(text)
-    return any(wanted in in_sentences(u) for u in utterances)
-
-
-def heard_in_order(utterances, texts):
-    """Whether the words of each text were said one after the other, with anything between:
-    a table row as Orca reads it, each cell alone or all in one utterance, with or without each
-    cell's place."""
-    said = iter(words(" ".join(utterances)).split())
-    return all(any(word == wanted for word in said) for wanted in words(" ".join(texts)).split())
-
-
 # --- the game on the accessibility bus ---------------------------------------------------------
-
-
-def labelled(app, description):
-    node = find(app, lambda n: n.get_description() == description)
-    if node is None:
-        fail(f"no label '{description}' on the accessibility bus")
-    return node
-
-
-def named(app, name):
-    node = find(app, lambda n: n.get_name() == name)
-    if node is None:
-        fail(f"nothing named '{name}' on the accessibility bus")
-    return node
-
-
-def shown_text(name, description):
-    """A label's text as shown: its name without the leading 'Description: ' if it has one."""
-    prefix = description + ": "
-    return name[len(prefix):] if name.startswith(prefix) else name
 
 
 class Timing:
@@ -479,37 +218,6 @@ class Game:
 
 
 # --- the checks --------------------------------------------------------------------------------
-
-
-class Listener:
-    """What Orca said since a mark, waiting a little for speech still on its way."""
-
-    def __init__(self, desktop):
-        self.desktop = desktop
-        self.since = 0
-        self.excerpts = []
-
-    def mark(self):
-        self.since = len(self.desktop.speech.read())
-
-    def said(self):
-        return self.desktop.speech.read()[self.since:]
-
-    def expect(self, game, what, whole=(), phrases=()):
-        """Each text of whole must be heard as whole sentences, each of phrases anywhere;
-        waits up to SPEECH_DELAY for the last of them."""
-        deadline = time.monotonic() + SPEECH_DELAY
-        while True:
-            said = self.said()
-            missing = [t for t in whole if not heard_whole(said, t)]
-            missing += [t for t in phrases if not heard(said, t)]
-            if not missing or time.monotonic() > deadline:
-                break
-            game.poll()
-            time.sleep(0.1)
-        for text in missing:
-            problem(f"{what}: Orca did not say '{text.strip()}'")
-        return not missing
 
 
 def wait_first_roaming(game):
@@ -701,46 +409,6 @@ def refused_click(game, listener, index):
     return refusal
 
 
-def need_tools():
-    """Stops unless run in a session bus of its own with every tool installed; skips without
-    the screen reader."""
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        fail("run inside a session bus of its own: dbus-run-session -- " + sys.argv[0])
-    for tool in ("Xvfb", "xdotool", "import", "/usr/libexec/at-spi-bus-launcher"):
-        if shutil.which(tool) is None and not os.access(tool, os.X_OK):
-            fail(f"{tool} is not installed")
-    # The test command installs the screen reader; a build without it (a package build) skips.
-    for tool in ("orca", "speech-dispatcher", "/usr/lib/speech-dispatcher-modules/sd_dummy"):
-        if shutil.which(tool) is None and not os.access(tool, os.X_OK):
-            print(f"SKIP: {tool} is not installed")
-            sys.exit(SKIPPED)
-
-
-def start_game(desktop, program, data):
-    """The display, the accessibility bus and the game in a scratch copy of the data, its
-    window given the keyboard focus, with no reader yet; returns the game's process and its
-    window. The accessibility client is connected."""
-    desktop.start_display()
-    desktop.start_bus()
-    game_folder = os.path.join(desktop.work, "game")
-    os.mkdir(game_folder)
-    for name in ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]:
-        shutil.copy(os.path.join(data, name), game_folder)
-    with open(os.path.join(game_folder, "sta.dat"), "w") as f:
-        f.write("0/" * 18)
-    desktop.env["QT_QPA_PLATFORM"] = "xcb"
-    game_process = desktop.start([program], "game.log", cwd=game_folder)
-    atspi_client.connect()
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                             "^  ZUK !!$"], env=desktop.env, capture_output=True, text=True,
-                            timeout=60).stdout.split()
-    if not window:
-        fail("the game window did not appear")
-    # No window manager here: give the game the keyboard focus as one would.
-    desktop.xdotool("windowfocus", "--sync", window[0])
-    return game_process, window[0]
-
-
 def main():
     global Atspi, GLib
     if len(sys.argv) != 3:
@@ -748,8 +416,8 @@ def main():
     program, data = map(os.path.realpath, sys.argv[1:])
     need_tools()
 
-    work = tempfile.mkdtemp(prefix="zuk-orca-")
-    desktop = Desktop(work)
+    desktop = OrcaDesktop("zuk-orca-")
+    work = desktop.work
     keep = os.environ.get("ZUK_E2E_SPEECH_LOG")
     game = listener = None
     refusal = []

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A screen reader switched on after the game: the game must join the accessibility bus then.
 
-Run inside a session bus of its own: dbus-run-session -- late_reader.py PROGRAM DATA_FOLDER MODE.
+Run as late_reader.py PROGRAM DATA_FOLDER MODE; it starts a desktop of its own (desktop.py).
 The accessibility bus runs from before the game, as a desktop starts it with the session; the
 game starts with no reader on and is not told to listen anyway; then the desktop's status turns
 on (org.a11y.Status.IsEnabled, which a reader sets as it starts) and the game must appear on the
@@ -15,17 +15,15 @@ window shows then. MODE says how the desktop makes the bus known:
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # the shared modules lie in the source tree: leave it as it is
-from read_game_aloud import fail, start_display, stop, until  # noqa: E402
 import atspi_client  # noqa: E402
+from atspi_client import until  # noqa: E402
+from desktop import BUS_LAUNCHER, Desktop, fail, need_tools, run  # noqa: E402
 
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # A slow or busy builder may stretch the time the game is given to join (the package build does).
 TIME_SCALE = int(os.environ.get("ZUK_E2E_TIME_SCALE", "1"))
 
@@ -59,26 +57,18 @@ def main():
         fail("usage: late_reader.py PROGRAM DATA_FOLDER published|unpublished")
     program, data = map(os.path.realpath, sys.argv[1:3])
     mode = sys.argv[3]
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        fail("run inside a session bus of its own: dbus-run-session -- " + sys.argv[0])
-    for tool in ("Xvfb", "xdotool", "xprop", LAUNCHER):
-        if shutil.which(tool) is None:
-            fail(f"{tool} is not installed")
+    need_tools("Xvfb", "xdotool", "xprop", "dbus-daemon", BUS_LAUNCHER)
 
-    work = tempfile.mkdtemp(prefix="zuk-late-")
-    started = []
-    try:
+    with Desktop("zuk-late-") as desktop:
+        desktop.start_session_bus()
         # A desktop's X server always has clients; a bare one resets, wiping the root window's
         # properties, each time its last client leaves, as the launcher does once it has written.
-        xvfb, display = start_display("-noreset")
-        started.append(xvfb)
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=work)
-        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        display = desktop.start_display("-noreset")
+        env = desktop.env
         launcher_env = dict(env)
         if mode == "unpublished":
             del launcher_env["DISPLAY"]
-        started.append(subprocess.Popen([LAUNCHER, "--launch-immediately"], env=launcher_env,
-                                        stderr=subprocess.DEVNULL))
+        desktop.start_accessibility_bus(env=launcher_env)
         until("the accessibility bus launcher", 30,
               lambda: session_call("NameHasOwner", ("s", "org.a11y.Bus"))[0])
         if mode == "published":
@@ -86,17 +76,8 @@ def main():
         elif published(display):
             fail("the bus's address is on the root window although the launcher had no display")
 
-        for name in ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]:
-            shutil.copy(os.path.join(data, name), work)
-        with open(os.path.join(work, "sta.dat"), "w") as f:
-            f.write("0/" * 18)
-        log = open(os.path.join(work, "game.log"), "w")
-        game = subprocess.Popen([program], cwd=work, env=env, stdout=log, stderr=log)
-        started.append(game)
-        if not subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                               "^  ZUK !!$"], env=env, capture_output=True,
-                              timeout=60).stdout.split():
-            fail("the game window did not appear")
+        game = desktop.start_game(program, data)
+        desktop.window()
 
         Atspi, _ = atspi_client.connect()
         # With no reader on and the address known only to the session bus, the game stays off
@@ -133,9 +114,7 @@ def main():
             fail(f"the game ended with status {game.returncode}")
         print(f"PASS ({mode}): the game was on the bus {joined:.1f} s after the reader came "
               f"on, and said '{message}' once the reader listened")
-    finally:
-        stop(started, work)
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

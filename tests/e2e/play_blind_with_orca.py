@@ -1,9 +1,8 @@
 #!/usr/bin/python3
 """Plays one whole game as a player who cannot see the screen, from Orca's speech alone.
 
-Run it inside a session bus of its own:
-    dbus-run-session -- play_blind_with_orca.py PROGRAM DATA [TRANSCRIPT.json]
-The private desktop of hear_game_with_orca.py is set up (Xvfb, the accessibility bus,
+    play_blind_with_orca.py PROGRAM DATA [TRANSCRIPT.json]
+The private desktop of orca_desktop.py is set up (a session bus, Xvfb, the accessibility bus,
 speech-dispatcher's dummy module logging what it is asked to say, and Orca started after the
 game). Every decision is taken from that speech, never from the accessibility bus or the
 pixels; the bus is asked only at the end, to check that the game really ended.
@@ -36,7 +35,7 @@ with Return only once their item was heard, and read whole as they open.
 Printed at the end: per move the keys pressed and what was heard at each kind of step; the keys
 per move (median, range, total); a summary of what was heard by kind; how often Orca said
 "Could not find current location", and how often Orca's debug log says why (its own check
-found the pointer unmoved: see Desktop.pointer_misses). TRANSCRIPT.json keeps all of it.
+found the pointer unmoved: see OrcaDesktop.pointer_misses). TRANSCRIPT.json keeps all of it.
 ZUK_E2E_SPEECH_LOG=file keeps speech-dispatcher's log and ZUK_E2E_ORCA_DEBUG=file Orca's.
 """
 
@@ -46,13 +45,13 @@ import re
 import shutil
 import statistics
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # the shared modules lie in the source tree: leave it as it is
 import atspi_client  # noqa: E402
-from hear_game_with_orca import (Desktop, Listener, Stop, fail, labelled, need_tools,  # noqa: E402
-                                 shown_text, start_game)
+from atspi_client import labelled, shown_text  # noqa: E402
+from desktop import Stop, fail  # noqa: E402
+from orca_desktop import Listener, OrcaDesktop, need_tools, start_game  # noqa: E402
 
 KEY_SPEECH_WAIT = 10.0  # seconds for Orca to speak the cell a key reached
 SILENCE = 8.0  # seconds without a word after which a key is taken to have said nothing
@@ -648,8 +647,8 @@ def main():
     with open(os.path.join(data, "L3.wri")) as f:
         vocabulary = set(f.read().split())
     started = time.monotonic()
-    work = tempfile.mkdtemp(prefix="zuk-blind-")
-    desktop = Desktop(work)
+    desktop = OrcaDesktop("zuk-blind-")
+    work = desktop.work
     player = None
     try:
         _, window = start_game(desktop, program, data)

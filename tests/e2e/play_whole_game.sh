@@ -24,24 +24,12 @@ here="$(dirname "$(realpath "$0")")"
 shot="${ZUK_E2E_SCREENSHOT:-}"
 deadline=$((SECONDS + 840)) # the whole game takes 3 to 7 minutes; ctest allows 900 s
 
-for tool in Xvfb xdotool xwininfo import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work="$(mktemp -d)"
+source "$here/desktop.sh"
+zuk_desktop_init Xvfb xdotool xwininfo import dbus-daemon python3
+work="$ZUK_WORK/game"
+mkdir "$work"
 game=""
-xvfb=""
 holder=""
-cleanup() {
-    local pid
-    for pid in $holder $game $xvfb; do
-        [ "$pid" = "$holder" ] && kill -CONT "$pid" 2>/dev/null
-        if kill "$pid" 2>/dev/null; then wait "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
 
 fail() {
     local keep
@@ -56,17 +44,13 @@ check_time() {
     [ "$SECONDS" -lt "$deadline" ] || fail "the game did not end in time ($1)"
 }
 
-# Its own display: Xvfb picks a free number and writes it to the file.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
-xvfb=$!
-read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
-
-cp "$data"/L[3-7].wri "$data"/ZukHelp "$work"/
-printf '0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/' >"$work/sta.dat"
-(cd "$work" && QT_QPA_PLATFORM=xcb exec "$program" >"$work/game.log" 2>&1) &
+zuk_start_display
+xvfb=$ZUK_DISPLAY_PID
+zuk_start_session_bus
+zuk_seed_game_folder "$work" "$data"
+(cd "$work" && exec "$program" >"$work/game.log" 2>&1) &
 game=$!
+zuk_track "$game"
 
 window="$(timeout 60 xdotool search --sync --onlyvisible --name '^  ZUK !!$' | head -1)" \
     || fail "the game window did not appear"
@@ -163,12 +147,17 @@ game_ends() { # how status
 }
 
 if [ "$mode" != "" ]; then
-    # The other copy: it takes the folder's save lock and stops, as if frozen while saving.
+    # The other copy: it takes the folder's save lock and stops, as if frozen while saving. It
+    # stays frozen when woken: the kernel wakes every stopped process of a group left without
+    # its shell (this test run in the background of a shell that ended), with a hang-up first.
     python3 -c 'import fcntl, os, signal, sys
+signal.signal(signal.SIGHUP, signal.SIG_IGN)
 fd = os.open(sys.argv[1], os.O_RDONLY)
 fcntl.flock(fd, fcntl.LOCK_EX)
-os.kill(os.getpid(), signal.SIGSTOP)' "$work" &
+while True:
+    os.kill(os.getpid(), signal.SIGSTOP)' "$work" &
     holder=$!
+    zuk_track "$holder"
 fi
 
 wait_first_roaming

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Reads a running game through the desktop's accessibility bus, as a screen reader does.
 
-Starts the game under its own virtual X server with a private accessibility bus (run it inside
-its own session bus: dbus-run-session -- read_game_aloud.py PROGRAM DATA_FOLDER), reads all 100
-board cells, both racks, the scores and the message line, plays one move by clicking the rack
-cell where the bus says it lies, and reads everything again. The two readings must agree with
+    read_game_aloud.py PROGRAM DATA_FOLDER
+Starts the game under its own virtual X server with private session and accessibility buses,
+reads all 100 board cells, both racks, the scores and the message line, plays one move by
+clicking the rack cell where the bus says it lies, and reads everything again. The two readings must agree with
 each other as a move changes the game: the clicked letter lands on the square that was reported
 selected, one Blue letter leaves Blue's rack for one other free square, nothing else moves, and
 the bus told of each change as it happened. Prints the board as read, the way a screen reader
@@ -12,61 +12,14 @@ would go through it. Nothing here looks at pixels.
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-sys.dont_write_bytecode = True  # the shared module below lies in the source tree: leave it as it is
-from atspi_client import children, find, game_app, pump_events  # noqa: E402
+sys.dont_write_bytecode = True  # the shared modules lie in the source tree: leave it as it is
+from atspi_client import game_app, labelled, named, pump_events, until  # noqa: E402
 import atspi_client  # noqa: E402
-
-STEP = 0.1
-
-
-def fail(message):
-    print(f"FAIL: {message}", flush=True)
-    sys.exit(1)
-
-
-def start_display(*options):
-    """A virtual X server of its own; it picks a free display number and writes it to a pipe."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-         *options],
-        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    if not number:
-        fail("Xvfb did not start")
-    return xvfb, f":{number}"
-
-
-def stop(started, work):
-    """Ends the processes started, last first, and removes the work folder."""
-    for process in reversed(started):
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-    shutil.rmtree(work, ignore_errors=True)
-
-
-def until(what, seconds, check):
-    """Polls check() until it returns a true value; fails naming what was awaited."""
-    deadline = time.monotonic() + seconds
-    while True:
-        pump_events()
-        value = check()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail(f"timed out after {seconds} s waiting for {what}")
-        time.sleep(STEP)
+from desktop import BUS_LAUNCHER, Desktop, fail, need_tools, run  # noqa: E402
 
 
 # --- the accessibility client, loaded once the private buses are in place --------------------
@@ -80,20 +33,6 @@ def on_event(event):
         events.append((event.type, source.get_role_name(), source.get_name()))
     except Exception:  # a source gone while the event travelled
         pass
-
-
-def named(app, name):
-    node = find(app, lambda n: n.get_name() == name)
-    if node is None:
-        fail(f"nothing named '{name}' on the accessibility bus")
-    return node
-
-
-def described(app, description):
-    node = find(app, lambda n: n.get_description() == description)
-    if node is None:
-        fail(f"no label showing '{description}' on the accessibility bus")
-    return node
 
 
 def showing(node):
@@ -137,9 +76,9 @@ class Game:
         self.board = Grid(named(app, "Board"), 10)
         self.red = Grid(named(app, "Red's rack"), 5)
         self.blue = Grid(named(app, "Blue's rack"), 5)
-        self.red_score = described(app, "Red's score")
-        self.blue_score = described(app, "Blue's score")
-        self.message = described(app, "Message line")
+        self.red_score = labelled(app, "Red's score")
+        self.blue_score = labelled(app, "Blue's score")
+        self.message = labelled(app, "Message line")
         self.red_turn = named(app, "Red's turn")
 
     def read(self):
@@ -221,29 +160,15 @@ def main():
     if len(sys.argv) != 3:
         fail("usage: read_game_aloud.py PROGRAM DATA_FOLDER")
     program, data = map(os.path.realpath, sys.argv[1:])
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        fail("run inside a session bus of its own: dbus-run-session -- " + sys.argv[0])
-    for tool in ("Xvfb", "xdotool", "/usr/libexec/at-spi-bus-launcher"):
-        if shutil.which(tool) is None:
-            fail(f"{tool} is not installed")
+    need_tools("Xvfb", "xdotool", "dbus-daemon", BUS_LAUNCHER)
 
-    work = tempfile.mkdtemp(prefix="zuk-a11y-")
-    started = []
-    try:
-        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                    stderr=subprocess.DEVNULL)
-        started.append(launcher)
-        xvfb, display = start_display()
-        started.append(xvfb)
-        for name in ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]:
-            shutil.copy(os.path.join(data, name), work)
-        with open(os.path.join(work, "sta.dat"), "w") as f:
-            f.write("0/" * 18)
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        log = open(os.path.join(work, "game.log"), "w")
-        game_process = subprocess.Popen([program], cwd=work, env=env, stdout=log, stderr=log)
-        started.append(game_process)
+    with Desktop("zuk-a11y-") as desktop:
+        desktop.start_session_bus()
+        # Started before the display, the bus is known only to the session bus.
+        desktop.start_accessibility_bus()
+        desktop.start_display()
+        env = desktop.env
+        desktop.start_game(program, data, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
         Atspi, _ = atspi_client.connect()
 
@@ -312,9 +237,7 @@ def main():
         print(dump(after))
         print(f"PASS: read 100 board cells, 50 rack cells and both scores twice across a move; "
               f"{len(names)} name changes and {len(selections)} selection changes heard")
-    finally:
-        stop(started, work)
 
 
 if __name__ == "__main__":
-    main()
+    run(main)
