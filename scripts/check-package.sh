@@ -114,6 +114,14 @@ cp -- "$work"/built/zuk_* "$out/"
 cp -- "$work/built/lintian.txt" "$out/lintian-$release.txt"
 deb="$(echo "$work"/built/zuk_*.deb)"
 echo "check-package: built $(basename "$deb") (log: $out/package-build-$release.log)"
+# Qt's private classes tie the package to one Qt release; only a Qt that does not follow a late
+# screen reader by itself should need them. What the program links of them, and what that makes
+# the package depend on, for the record.
+mkdir "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+echo "check-package: Qt private symbols the game links: $(objdump -T "$work/unpacked/usr/libexec/zuk/zuk" |
+    grep -c 'Qt_6_PRIVATE_API' || :)"
+echo "check-package: depends on: $(dpkg-deb -f "$deb" Depends)"
 grep -E '^[0-9]+% tests passed|^Total Test time|^end-to-end tests skipped' \
     "$out/package-build-$release.log" || :
 echo "check-package: lintian of $release said:"
@@ -211,6 +219,17 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     wait "$game" 2>/dev/null || :
 '
 echo "zuk said on stderr: $(cat /tmp/zuk.err)"
+# And once more on a German desktop: the game's own catalogue and help, and Qt's.
+xvfb-run -a -s "-screen 0 1024x768x24" env LANGUAGE=de LANG=C.UTF-8 sh -c '
+    zuk 2>/tmp/zuk-de.err &
+    game=$!
+    sleep 10
+    xwd -root -silent >/tmp/shot-de.xwd
+    kill "$game"
+    wait "$game" 2>/dev/null || :
+'
+echo "zuk in German said on stderr: $(cat /tmp/zuk-de.err)"
+echo "help files in the player's folder: $(ls ~/.local/share/zuk | grep -i help | tr '\n' ' ')"
 echo "the player's folder: $(ls -A ~/.local/share/zuk | tr '\n' ' ')"
 zuk-check-words
 EOF
@@ -220,9 +239,10 @@ echo "check-package: $(basename "$deb") on a fresh $release from $MIRROR"
 fresh_system apt \
     --customize-hook="copy-in $work/zuk.deb $work/inside.sh $work/as-player.sh $work/source /tmp" \
     --customize-hook='chroot "$1" sh /tmp/inside.sh' \
-    --customize-hook="copy-out /tmp/shot.xwd /tmp/autopkgtest $work" \
+    --customize-hook="copy-out /tmp/shot.xwd /tmp/shot-de.xwd /tmp/autopkgtest $work" \
     2>&1 | tee "$out/package-check-$release.log"
 convert "xwd:$work/shot.xwd" "$out/package-check-$release.png"
+convert "xwd:$work/shot-de.xwd" "$out/package-check-$release-de.png"
 rm -rf -- "$out/autopkgtest-$release"
 cp -r -- "$work/autopkgtest" "$out/autopkgtest-$release"
 echo "screenshot: $out/package-check-$release.png"
