@@ -90,6 +90,7 @@ finish() {
     else
         echo "run-tests: every test passed in both builds"
     fi
+    exit 0
 }
 
 if $quick; then

@@ -78,9 +78,22 @@ class Desktop:
     def __enter__(self):
         return self
 
-    def __exit__(self, *_):
+    def __exit__(self, kind, *_):
         self.stop()
+        # A failure shows what the desktop's processes said: the only trace of a fault that
+        # does not come back when the test is run again.
+        if kind is not None and issubclass(kind, Stop):
+            self.print_logs()
         shutil.rmtree(self.work, ignore_errors=True)
+
+    def print_logs(self, lines=15):
+        for name in sorted(os.listdir(self.work)):
+            path = self.path(name)
+            if name.endswith((".log", ".out")) and os.path.isfile(path):
+                with open(path, errors="replace") as f:
+                    tail = f.readlines()[-lines:]
+                if tail:
+                    print(f"--- last lines of {name}:\n" + "".join(tail).rstrip(), flush=True)
 
     def path(self, *names):
         return os.path.join(self.work, *names)
