@@ -14,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 GAME_FILES = ["L3.wri", "L4.wri", "L5.wri", "L6.wri", "L7.wri", "ZukHelp"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -57,6 +58,7 @@ class Desktop:
     def __init__(self, prefix="zuk-e2e-"):
         self.work = tempfile.mkdtemp(prefix=prefix)
         self.processes = []
+        self.game = None
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "run")
         config = os.path.join(home, ".config")
@@ -91,7 +93,8 @@ class Desktop:
             path = self.path(name)
             if name.endswith((".log", ".out")) and os.path.isfile(path):
                 with open(path, errors="replace") as f:
-                    tail = f.readlines()[-lines:]
+                    # Xvfb's notes on each display number it found taken say nothing here.
+                    tail = [line for line in f if "_XSERVTrans" not in line][-lines:]
                 if tail:
                     print(f"--- last lines of {name}:\n" + "".join(tail).rstrip(), flush=True)
 
@@ -124,17 +127,32 @@ class Desktop:
 
     def start_display(self, *options):
         """A virtual X server on a free display: Xvfb picks the number and writes it to a
-        pipe."""
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp", *options], "xvfb.log", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        if not number:
-            fail("Xvfb did not start")
-        self.share("DISPLAY", f":{number}")
-        return self.env["DISPLAY"]
+        pipe. Like a desktop's X server, which always has clients, it never resets (a bare one
+        resets each time its last client leaves, wiping the root window's properties, and a
+        client that connects meanwhile may be turned away). A server that says it is ready but
+        lets no client in (seen in about one start of a hundred, with a dozen servers starting
+        at once) is replaced, twice at most."""
+        need_tools("xdpyinfo")
+        for _ in range(3):
+            read_end, write_end = os.pipe()
+            xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               "1280x1024x24", "-nolisten", "tcp", "-noreset", *options],
+                              "xvfb.log",
+                              pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as f:
+                number = f.readline().strip()
+            if number and subprocess.run(["xdpyinfo", "-display", f":{number}"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         timeout=30).returncode == 0:
+                self.share("DISPLAY", f":{number}")
+                return self.env["DISPLAY"]
+            print(f"note: Xvfb on :{number} let no client in "
+                  f"({'running' if xvfb.poll() is None else f'ended, {xvfb.returncode}'}); "
+                  "starting another", flush=True)
+            xvfb.kill()
+            xvfb.wait()
+        fail("Xvfb did not start")
 
     def start_accessibility_bus(self, env=None):
         """The accessibility bus, as a desktop starts it with the session (once); with a
@@ -157,13 +175,33 @@ class Desktop:
     def start_game(self, program, data, **env):
         """The game in a seeded folder, its output in game.log; env adds to its environment."""
         folder = self.seed_game_folder(data)
-        return self.start([program], "game.log", env=dict(self.env, **env), cwd=folder)
+        self.game = self.start([program], "game.log", env=dict(self.env, **env), cwd=folder)
+        return self.game
+
+    def while_game_runs(self, check):
+        """check, for a wait on the game: a game that has ended fails the wait at once rather
+        than when its time is up."""
+        def checked():
+            value = check()
+            if not value and self.game.poll() is not None:
+                fail(f"the game ended (exit status {self.game.returncode}) while it was awaited")
+            return value
+        return checked
 
     def window(self, name="^  ZUK !!$"):
         """The first visible window of that name, waited for up to a minute."""
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", name],
-                               env=self.env, capture_output=True, text=True,
-                               timeout=60).stdout.split()
+        def search():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                                  env=self.env, capture_output=True, text=True,
+                                  timeout=20).stdout.split()
+        deadline = time.monotonic() + 60
+        found = search()
+        while not found and time.monotonic() < deadline:
+            if self.game is not None and self.game.poll() is not None:
+                fail(f"the game ended (exit status {self.game.returncode}) before its window "
+                     "appeared")
+            time.sleep(0.2)
+            found = search()
         if not found:
             fail("the game window did not appear")
         return found[0]

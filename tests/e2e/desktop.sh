@@ -56,16 +56,31 @@ zuk_desktop_end() {
     [ -n "${ZUK_WORK:-}" ] && rm -rf "$ZUK_WORK"
 }
 
+# As in desktop.py, the server never resets (a bare one does each time its last client leaves,
+# and may turn away a client that connects meanwhile), and one that says it is ready but lets no
+# client in is replaced, twice at most.
 zuk_start_display() {
-    local fifo number
-    fifo="$(mktemp -u "$ZUK_WORK/displayfd.XXXXXX")"
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$fifo" 2>"$fifo.log" &
-    ZUK_DISPLAY_PID=$!
-    zuk_track "$ZUK_DISPLAY_PID"
-    read -r -t 30 number <"$fifo" || { echo "FAIL: Xvfb did not start: $(cat "$fifo.log")"; return 1; }
-    rm -f "$fifo"
-    export DISPLAY=":$number"
+    local fifo number try
+    command -v xdpyinfo >/dev/null || { echo "FAIL: xdpyinfo is not installed"; return 1; }
+    for try in 1 2 3; do
+        fifo="$(mktemp -u "$ZUK_WORK/displayfd.XXXXXX")"
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$fifo" \
+            2>"$fifo.log" &
+        ZUK_DISPLAY_PID=$!
+        zuk_track "$ZUK_DISPLAY_PID"
+        number=""
+        read -r -t 30 number <"$fifo" || :
+        rm -f "$fifo"
+        if [ -n "$number" ] && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+            export DISPLAY=":$number"
+            return 0
+        fi
+        echo "note: Xvfb on :$number let no client in; starting another"
+        zuk_stop "$ZUK_DISPLAY_PID"
+    done
+    echo "FAIL: Xvfb did not start: $(cat "$fifo.log")"
+    return 1
 }
 
 zuk_start_session_bus() {

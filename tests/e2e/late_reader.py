@@ -61,9 +61,7 @@ def main():
 
     with Desktop("zuk-late-") as desktop:
         desktop.start_session_bus()
-        # A desktop's X server always has clients; a bare one resets, wiping the root window's
-        # properties, each time its last client leaves, as the launcher does once it has written.
-        display = desktop.start_display("-noreset")
+        display = desktop.start_display()
         env = desktop.env
         launcher_env = dict(env)
         if mode == "unpublished":

@@ -39,11 +39,6 @@ class OrcaDesktop(Desktop):
         self.orca_debug = os.path.realpath(os.environ.get("ZUK_E2E_ORCA_DEBUG") or
                                            self.path("orca-debug.txt"))
 
-    def start_display(self):
-        # -noreset: as a desktop's X server, which always has clients, it keeps the root
-        # window's properties (the accessibility bus's address) when its last client leaves.
-        return super().start_display("-noreset")
-
     def start_bus(self):
         """The accessibility bus and the speech server, as a desktop runs them before any
         reader starts; once."""

@@ -172,7 +172,7 @@ def main():
 
         Atspi, _ = atspi_client.connect()
 
-        app = until("the game on the accessibility bus", 60, game_app)
+        app = until("the game on the accessibility bus", 60, desktop.while_game_runs(game_app))
         game = Game(app)
         game.started = time.monotonic()
         before = game.settled()
