@@ -10,7 +10,8 @@
 #   zuk_start_session_bus          a session bus of the desktop's own, exported
 #   zuk_seed_game_folder FOLDER DATA  the shipped word lists and help, and an all-zero sta.dat
 #   zuk_track PID...               ends these processes too at the exit
-#   zuk_stop PID...                ends the processes now (a stopped one is woken to end)
+#   zuk_stop PID...                ends the processes now (a stopped one is woken to end; a
+#                                  tracked one that has ended is left alone)
 
 zuk_pids=()
 
@@ -32,7 +33,25 @@ zuk_desktop_init() {
     trap 'exit 1' INT TERM
 }
 
+# A process's start time, in clock ticks since boot (field 22 of /proc/PID/stat; the name in
+# field 2 may hold blanks, so the fields are counted after its closing parenthesis).
+zuk_start_time() {
+    local stat
+    stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 0
+    stat="${stat##*) }"
+    # shellcheck disable=SC2086
+    set -- $stat
+    echo "${20}"
+}
+
+# Process numbers are reused (only 32768 of them on many machines), so a tracked process that
+# has ended is known by its start time and never taken for the new process of that number.
+declare -A zuk_started=()
 zuk_track() {
+    local pid
+    for pid in "$@"; do
+        zuk_started[$pid]="$(zuk_start_time "$pid")"
+    done
     zuk_pids+=("$@")
 }
 
@@ -40,6 +59,9 @@ zuk_stop() {
     local pid
     for pid in "$@"; do
         [ -n "$pid" ] || continue
+        if [ -n "${zuk_started[$pid]:-}" ] && [ "$(zuk_start_time "$pid")" != "${zuk_started[$pid]}" ]; then
+            continue # ended; the number is another process's now, or nobody's
+        fi
         if kill "$pid" 2>/dev/null; then
             kill -CONT "$pid" 2>/dev/null || true # a stopped one ends as it wakes
             wait "$pid" 2>/dev/null || true
