@@ -130,15 +130,14 @@ class Desktop:
         pipe. Like a desktop's X server, which always has clients, it never resets (a bare one
         resets each time its last client leaves, wiping the root window's properties, and a
         client that connects meanwhile may be turned away). A server that says it is ready but
-        lets no client in (seen in about one start of a hundred, with a dozen servers starting
-        at once) is replaced, twice at most."""
+        lets no client in (a game turned away from a display just reported ready was seen now
+        and then, with a dozen servers starting at once) is replaced, twice at most."""
         need_tools("xdpyinfo")
         for _ in range(3):
             read_end, write_end = os.pipe()
             xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                "1280x1024x24", "-nolisten", "tcp", "-noreset", *options],
-                              "xvfb.log",
-                              pass_fds=(write_end,))
+                              "xvfb.log", pass_fds=(write_end,))
             os.close(write_end)
             with os.fdopen(read_end) as f:
                 number = f.readline().strip()
