@@ -206,30 +206,30 @@ set -eu
 # A desktop session has a UTF-8 locale; the bare system has none, and Qt would say so.
 export LANG=C.UTF-8
 echo "zuk on the player's PATH: $(command -v zuk)"
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-    zuk 2>/tmp/zuk.err &
-    game=$!
-    sleep 10
-    # The window class the desktop entry names in StartupWMClass.
-    for id in $(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p"); do
-        xprop -id "$id" WM_CLASS 2>/dev/null | grep "=" || :
-    done | sort -u
-    xwd -root -silent >/tmp/shot.xwd
-    kill "$game"
-    wait "$game" 2>/dev/null || :
-'
+# Starts the game on a virtual X server for ten seconds and saves the screen as
+# /tmp/shot$1.xwd and what it said on stderr as /tmp/zuk$1.err; further arguments are settings
+# of its environment.
+start_game() {
+    name=$1
+    shift
+    xvfb-run -a -s "-screen 0 1024x768x24" env "$@" NAME="$name" sh -c '
+        zuk 2>/tmp/zuk$NAME.err &
+        game=$!
+        sleep 10
+        # The window class the desktop entry names in StartupWMClass.
+        for id in $(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p"); do
+            xprop -id "$id" WM_CLASS 2>/dev/null | grep "=" || :
+        done | sort -u
+        xwd -root -silent >/tmp/shot$NAME.xwd
+        kill "$game"
+        wait "$game" 2>/dev/null || :
+    '
+}
+start_game "" LANG=C.UTF-8
 echo "zuk said on stderr: $(cat /tmp/zuk.err)"
 # And once more on a German desktop: the game's own catalogue and help, and Qt's.
-xvfb-run -a -s "-screen 0 1024x768x24" env LANGUAGE=de LANG=C.UTF-8 sh -c '
-    zuk 2>/tmp/zuk-de.err &
-    game=$!
-    sleep 10
-    xwd -root -silent >/tmp/shot-de.xwd
-    kill "$game"
-    wait "$game" 2>/dev/null || :
-'
+start_game -de LANGUAGE=de
 echo "zuk in German said on stderr: $(cat /tmp/zuk-de.err)"
-echo "help files in the player's folder: $(ls ~/.local/share/zuk | grep -i help | tr '\n' ' ')"
 echo "the player's folder: $(ls -A ~/.local/share/zuk | tr '\n' ' ')"
 zuk-check-words
 EOF
